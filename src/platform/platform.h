@@ -1,0 +1,90 @@
+#pragma once
+// The operations the game uses to draw, play sound and read input. The game never reaches past
+// this interface; the SDL2 implementation, the headless mode and the test double all provide it.
+#include <cstdint>
+#include <string_view>
+
+namespace lcq {
+
+struct LocalDateTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// Key codes as the game names them.
+enum KeyCode : int {
+    kKeyEsc = 1,
+    kKeyLeftShift = 42,
+    kKeyF1 = 59,
+    kKeyF4 = 62,
+    kKeyDelete = 211,
+};
+
+enum MouseButton : int { kMouseLeft = 1, kMouseRight = 2 };
+
+// Play types of PlaySound / PlaySoundFile.
+enum PlayType : int { kPlayWait = 0, kPlayBackground = 1, kPlayLoop = 3 };
+
+enum BlendMode : int { kBlendNone = 0, kBlendAlpha = 1 };
+
+using Color = std::uint32_t; // 0x00RRGGBB
+
+// Image handles count from 0, sound handles from here, so one DeleteHandle serves both.
+inline constexpr int kFirstSoundHandle = 1 << 20;
+
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // Window and loop.
+    virtual void DisableLogFile() {}
+    virtual void SetWindowCaption(std::string_view utf8) = 0;
+    virtual void SetScreenMode(int width, int height, int colourBits, int refreshHz) = 0;
+    virtual void SetWindowedMode(bool windowed) = 0;
+    virtual int InitPlatform() = 0; // 0, or -1 on failure
+    virtual void ShutdownPlatform() = 0;
+    virtual int PumpMessages() = 0; // 0, or nonzero once the window was closed
+    virtual void SetDrawTarget(int target) { (void)target; }
+    virtual void ClearScreen() = 0;
+    virtual void FlipScreen() = 0;
+
+    // Colours and drawing.
+    virtual Color MakeColor(int r, int g, int b) { return (Color(r & 255) << 16) | (Color(g & 255) << 8) | Color(b & 255); }
+    virtual void SetColorKey(int r, int g, int b) = 0;
+    virtual int LoadImage(std::string_view path) = 0; // handle, or -1
+    virtual void DeleteAllImages() = 0;
+    virtual void DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, int handle, bool transparent,
+                               bool mirror) = 0;
+    virtual void DrawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transparent) = 0;
+    virtual void DrawImageRotated(int cx, int cy, double scale, float angleRadians, int handle, bool transparent,
+                                  bool mirror) = 0;
+    virtual void DrawBox(int x1, int y1, int x2, int y2, Color colour, bool filled) = 0;
+    virtual void SetBlendMode(int mode, int alpha) = 0;
+    virtual void SetFontType(int type) = 0; // 0 plain, 1 outlined
+    virtual void DrawText(int x, int y, std::string_view utf8, Color colour, Color edge) = 0;
+
+    // Sound.
+    virtual int LoadSound(std::string_view path, int buffers, int unused) = 0; // handle, or -1
+    virtual void PlaySound(int handle, int playType, bool fromStart) = 0;
+    virtual void PlaySoundFile(std::string_view path, int playType) = 0;
+    virtual void StopSound(int handle) = 0;
+    virtual void SetSoundVolume(int volume, int handle) = 0;
+    // Releases an image or a sound; sound handles start at kFirstSoundHandle.
+    virtual void DeleteHandle(int handle) = 0;
+
+    // Input, time and chance.
+    virtual int IsKeyDown(int keyCode) = 0;
+    virtual int GetMouseButtons() = 0;
+    virtual void GetMousePosition(int& x, int& y) = 0;
+    virtual std::int64_t GetMillis() = 0;
+    virtual void WaitMillis(int ms) = 0;
+    virtual void SleepMillis(int ms) = 0;
+    virtual int GetRandom(int n) = 0; // uniform over 0..n
+    virtual LocalDateTime GetLocalDateTime() = 0;
+};
+
+} // namespace lcq
