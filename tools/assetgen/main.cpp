@@ -1,0 +1,32 @@
+// lcq-assetgen GAMEDIR [--contact-sheet DIR]: draws every picture of the game into GAMEDIR/DATA/ and
+// writes review sheets of them (to DIR, by default the folder that holds GAMEDIR).
+#include "generators.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--contact-sheet")) {
+        std::fprintf(stderr, "usage: %s GAMEDIR [--contact-sheet DIR]\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path gameDir = argv[1];
+    const std::filesystem::path sheetDir =
+        argc == 4 ? std::filesystem::path(argv[3]) : std::filesystem::absolute(gameDir).parent_path();
+    try {
+        assetgen::Output out(gameDir);
+        assetgen::generateCards(out);
+        assetgen::generateBattleArt(out);
+        assetgen::generateScreens(out);
+        assetgen::generatePages(out);
+        out.writeContactSheets(sheetDir);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "lcq-assetgen: %s\n", e.what());
+        assetgen::shutdownText();
+        return 1;
+    }
+    assetgen::shutdownText();
+    return 0;
+}
