@@ -388,6 +388,30 @@ void Canvas::greyOut(int x, int y, int w, int h, float darken) {
         }
 }
 
+void Canvas::pasteBlended(const Canvas& src, int x, int y, float alpha) {
+    for (int sy = 0; sy < src.height(); ++sy)
+        for (int sx = 0; sx < src.width(); ++sx) {
+            Rgb p = src.get(sx, sy);
+            if (!isMagenta(p)) blend(x + sx, y + sy, p, alpha);
+        }
+}
+
+Canvas Canvas::cropped(int x, int y, int w, int h) const {
+    Canvas out(w, h);
+    for (int yy = 0; yy < h; ++yy)
+        for (int xx = 0; xx < w; ++xx)
+            out.set(xx, yy, get(x + xx, y + yy));
+    return out;
+}
+
+Canvas Canvas::mirrored() const {
+    Canvas out(w_, h_);
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x)
+            out.set(w_ - 1 - x, y, get(x, y));
+    return out;
+}
+
 namespace {
 
 // Renders one run of text with a font and blends it onto the canvas with its top-left at (x, y).

@@ -27,7 +27,7 @@ class Canvas {
     int width() const { return w_; }
     int height() const { return h_; }
     Rgb get(int x, int y) const;
-    void set(int x, int y, Rgb c);               // ignores points outside
+    void set(int x, int y, Rgb c);                // ignores points outside
     void blend(int x, int y, Rgb c, float alpha); // alpha 0..1, ignores points outside
     const std::vector<Rgb>& pixels() const { return px_; }
 
@@ -38,9 +38,9 @@ class Canvas {
     void frameRoundRect(int x, int y, int w, int h, int radius, int thickness, Rgb c);
     void gradientV(int x, int y, int w, int h, Rgb top, Rgb bottom);
     void gradientH(int x, int y, int w, int h, Rgb left, Rgb right);
-    void fillCircle(float cx, float cy, float radius, Rgb c);          // anti-aliased edge
-    void fillEllipse(float cx, float cy, float rx, float ry, Rgb c);   // anti-aliased edge
-    void ring(float cx, float cy, float radius, float thickness, Rgb c);
+    void fillCircle(float cx, float cy, float radius, Rgb c);            // anti-aliased edge
+    void fillEllipse(float cx, float cy, float rx, float ry, Rgb c);     // anti-aliased edge
+    void ring(float cx, float cy, float radius, float thickness, Rgb c); // radius is the outer edge
     void line(float x1, float y1, float x2, float y2, float thickness, Rgb c);
     void fillPolygon(const std::vector<std::pair<float, float>>& points, Rgb c);
     // Pastes another canvas; pixels of `key` colour in the source are skipped when keyed is true.
@@ -49,10 +49,17 @@ class Canvas {
     void pasteRotated(const Canvas& src, float cx, float cy, float degrees, bool keyed = true);
     // Reduces every pixel to grey and darkens it (used faces, disabled buttons); magenta stays.
     void greyOut(int x, int y, int w, int h, float darken = 0.6f);
+    // Pastes another canvas at partial opacity (alpha 0..1); magenta source pixels are skipped.
+    void pasteBlended(const Canvas& src, int x, int y, float alpha);
+    // A copy of a rectangle of this canvas (parts outside come out magenta).
+    Canvas cropped(int x, int y, int w, int h) const;
+    // A left-right mirrored copy (a figure facing right turned to face left).
+    Canvas mirrored() const;
 
     // Text in IPA Gothic. size is the point size (19 gives a 19-pixel full-width advance).
     // edge > 0 draws a black (or edgeColour) outline of that many pixels under the body.
-    void text(int x, int y, std::string_view utf8, int size, Rgb colour, int edge = 0, Rgb edgeColour = kBlack);
+    void text(int x, int y, std::string_view utf8, int size, Rgb colour, int edge = 0,
+              Rgb edgeColour = kBlack);
     void textCentred(int cx, int y, std::string_view utf8, int size, Rgb colour, int edge = 0,
                      Rgb edgeColour = kBlack);
     // Wraps at maxWidth pixels (character-wise, Japanese has no spaces); returns the y below the text.
@@ -79,7 +86,7 @@ class Rng {
   public:
     explicit Rng(std::uint32_t seed) : s_(seed ? seed : 1) {}
     std::uint32_t next();
-    float uniform(); // 0..1
+    float uniform();           // 0..1
     int range(int lo, int hi); // lo..hi inclusive
   private:
     std::uint32_t s_;
