@@ -1,0 +1,60 @@
+// The profile, the deck list and the eight decks.
+#include "save/save_data.h"
+#include "save/save_formats.h"
+#include "save/save_names.h"
+
+namespace lcq {
+namespace {
+
+bool isDeckSlot(const int slot) {
+    return slot >= 0 && slot < kDeckSlots;
+}
+
+} // namespace
+
+void loadProfile(const std::filesystem::path& dataDir, PlayerProfile& profile) {
+    const std::int32_t pats = profile.patCount; // a missing file leaves the pats as they were
+    profile = PlayerProfile{};
+    profile.patCount = pats;
+    if (const auto bytes = readSaveFile(dataDir, kProfileFile)) readProfileBytes(*bytes, profile);
+}
+
+bool saveProfile(const std::filesystem::path& dataDir, const PlayerProfile& profile) {
+    return writeSaveFile(dataDir, kProfileFile, profileValues(profile));
+}
+
+void loadDeckLeaders(const std::filesystem::path& dataDir, DeckLeaders& leaders) {
+    leaders.fill(0);
+    if (const auto bytes = readSaveFile(dataDir, kDeckListFile)) readDeckLeaderBytes(*bytes, leaders);
+}
+
+bool saveDeckLeaders(const std::filesystem::path& dataDir, const DeckLeaders& leaders) {
+    return writeSaveFile(dataDir, kDeckListFile, deckLeaderValues(leaders));
+}
+
+bool loadDeck(const std::filesystem::path& dataDir, const int slot, DeckCards& deck) {
+    if (!isDeckSlot(slot)) return false;
+    const auto bytes = readSaveFile(dataDir, deckFileName(slot));
+    if (!bytes) return false;
+    readDeckBytes(*bytes, deck);
+    return true;
+}
+
+bool saveDeck(const std::filesystem::path& dataDir, const int slot, const DeckCards& deck,
+              DeckLeaders& leaders) {
+    if (!isDeckSlot(slot)) return false;
+    leaders[slot] = deck[0];
+    const bool deckWritten = writeSaveFile(dataDir, deckFileName(slot), deckValues(deck));
+    const bool listWritten = saveDeckLeaders(dataDir, leaders);
+    return deckWritten && listWritten;
+}
+
+bool clearDeck(const std::filesystem::path& dataDir, const int slot, DeckLeaders& leaders) {
+    if (!isDeckSlot(slot)) return false;
+    const bool deckWritten = writeSaveFile(dataDir, deckFileName(slot), deckValues(DeckCards{}));
+    leaders[slot] = 0;
+    const bool listWritten = saveDeckLeaders(dataDir, leaders);
+    return deckWritten && listWritten;
+}
+
+} // namespace lcq

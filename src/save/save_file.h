@@ -1,0 +1,65 @@
+#pragma once
+// How a save file is stored: a short sequence of one-byte values, written the way a text-mode stream
+// writes them (the value 10 becomes the two bytes 13, 10), and replaced on disk all at once.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace lcq {
+
+using SaveBytes = std::vector<std::uint8_t>;
+using SaveValues = std::vector<int>;
+
+// No save file holds more than 50 values (100 bytes even if every value were 10); reading stops here,
+// so a huge file costs nothing and its tail is ignored.
+inline constexpr std::size_t kMaxSaveFileBytes = 256;
+
+// The values of a file's bytes: the pair 13, 10 is the one value 10, every other byte its own value.
+SaveValues decodeSaveBytes(std::span<const std::uint8_t> bytes);
+// The bytes of a file's values: each value a byte (clamped to 0..255), the value 10 as 13, 10.
+SaveBytes encodeSaveValues(std::span<const int> values);
+
+// The value at index, or nothing when the file is too short to hold it.
+std::optional<int> valueAt(std::span<const int> values, std::size_t index);
+// A counter kept as `digits` decimal digits from `offset`, most significant first; nothing when the
+// file is too short to hold all of them. A byte above 9 still counts with its place's weight.
+std::optional<int> digitsAt(std::span<const int> values, std::size_t offset, int digits);
+// Appends a counter as `digits` decimal digits, clamped to what they can hold.
+void appendDigits(SaveValues& values, int counter, int digits);
+
+// The bytes of DATA/name (at most kMaxSaveFileBytes), or nothing when there is no readable file.
+std::optional<SaveBytes> readSaveFile(const std::filesystem::path& dataDir, std::string_view name);
+
+// Replaces DATA/name with the values: they go to name.tmp in the same folder, which is flushed to the
+// disk and renamed over the old file, and the folder is synced, so a crash or a full disk leaves the
+// old file or the new one, never a mix. On failure the old file stays, the temporary file is removed,
+// one line names the file and the reason on standard error, and the result is false.
+bool writeSaveFile(const std::filesystem::path& dataDir, std::string_view name, std::span<const int> values);
+
+// The steps of a save write at which a test can make it fail.
+enum class WriteStep { kCreate, kWrite, kSync, kClose, kRename, kSyncFolder };
+
+class WriteFaults {
+  public:
+    virtual ~WriteFaults() = default;
+    // 0 lets the step run; any other value is the errno the step fails with. A failing kWrite first
+    // writes half of the file, as a disk that fills up does.
+    virtual int failure(WriteStep step, const std::filesystem::path& target) = 0;
+};
+
+// Routes the save writes of the current thread through `faults` while it lives; for tests.
+class ScopedWriteFaults {
+  public:
+    explicit ScopedWriteFaults(WriteFaults& faults);
+    ~ScopedWriteFaults();
+    ScopedWriteFaults(const ScopedWriteFaults&) = delete;
+    ScopedWriteFaults& operator=(const ScopedWriteFaults&) = delete;
+
+  private:
+    WriteFaults* previous_;
+};
+
+} // namespace lcq
