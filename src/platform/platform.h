@@ -53,15 +53,17 @@ class Platform {
     virtual void FlipScreen() = 0;
 
     // Colours and drawing.
-    virtual Color MakeColor(int r, int g, int b) { return (Color(r & 255) << 16) | (Color(g & 255) << 8) | Color(b & 255); }
+    virtual Color MakeColor(int r, int g, int b) {
+        return (Color(r & 255) << 16) | (Color(g & 255) << 8) | Color(b & 255);
+    }
     virtual void SetColorKey(int r, int g, int b) = 0;
     virtual int LoadImage(std::string_view path) = 0; // handle, or -1
     virtual void DeleteAllImages() = 0;
     virtual void DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, int handle, bool transparent,
                                bool mirror) = 0;
     virtual void DrawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transparent) = 0;
-    virtual void DrawImageRotated(int cx, int cy, double scale, float angleRadians, int handle, bool transparent,
-                                  bool mirror) = 0;
+    virtual void DrawImageRotated(int cx, int cy, double scale, float angleRadians, int handle,
+                                  bool transparent, bool mirror) = 0;
     virtual void DrawBox(int x1, int y1, int x2, int y2, Color colour, bool filled) = 0;
     virtual void SetBlendMode(int mode, int alpha) = 0;
     virtual void SetFontType(int type) = 0; // 0 plain, 1 outlined

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game and its tests need (only those missing) and configures and
+# builds one CMake preset. Usage: scripts/setup.sh PRESET [TARGET...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  fonts-ipafont-gothic nlohmann-json3-dev
+  libgtest-dev googletest libbenchmark-dev
+  clang libclang-rt-14-dev
+  xvfb xauth
+)
+
+install_missing() {
+  local missing=()
+  for pkg in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing Debian packages: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+install_missing
+preset="${1:-game}"
+shift || true
+cmake --preset "$preset" >/dev/null
+if [ $# -gt 0 ]; then
+  for target in "$@"; do cmake --build --preset "$preset" -j2 --target "$target"; done
+else
+  cmake --build --preset "$preset" -j2
+fi

@@ -1,0 +1,14 @@
+#pragma once
+// The game names its files the way it always has ("DATA\bg00", ".\SE\03", "DATA\HLP\h01") and does not
+// care about letter case ("SH00" and "sh00" are one file). This turns such a name into a real path.
+#include <filesystem>
+#include <string_view>
+
+namespace lcq {
+
+// Backslashes become slashes, a leading ".\" is dropped, and each part of the path is matched
+// case-insensitively against what exists on disk. When nothing matches, the name is returned as
+// written (with slashes), so a caller creating a new file gets the name it asked for.
+std::filesystem::path resolveGamePath(std::string_view gameName);
+
+} // namespace lcq

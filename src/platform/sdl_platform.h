@@ -1,0 +1,92 @@
+#pragma once
+// The platform on SDL2: a resizable 768x480 window (or, headless, an off-screen surface under SDL's
+// dummy drivers), SDL2_ttf text with IPA Gothic, SDL2_mixer sound, SDL2_image screenshots.
+// Headless runs can swap in a virtual clock and scripted input, which is how the replay driver and the
+// benchmarks drive the real drawing code.
+#include "platform.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lcq {
+
+struct SdlPlatformOptions {
+    bool headless = false;      // dummy video/audio drivers, software renderer into an off-screen surface
+    bool virtualClock = false;  // waits advance the clock at once; a present advances one 60 Hz frame
+    bool scriptedInput = false; // mouse and keys come from setScripted* instead of the user
+    bool seeded = false;        // GetRandom seeded with `seed` instead of the clock
+    std::uint32_t seed = 1;
+    bool recordSounds = false; // keep a log of started sounds for inspection
+    std::string fontPath = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+    std::string screenshotDir = "screenshots"; // where F12 saves PNG files
+};
+
+struct StartedSound {
+    std::string file;
+    int playType;
+};
+
+class SdlPlatform final : public Platform {
+  public:
+    explicit SdlPlatform(SdlPlatformOptions options = {});
+    ~SdlPlatform() override;
+
+    void SetWindowCaption(std::string_view utf8) override;
+    void SetScreenMode(int width, int height, int colourBits, int refreshHz) override;
+    void SetWindowedMode(bool windowed) override;
+    int InitPlatform() override;
+    void ShutdownPlatform() override;
+    int PumpMessages() override;
+    void ClearScreen() override;
+    void FlipScreen() override;
+
+    void SetColorKey(int r, int g, int b) override;
+    int LoadImage(std::string_view path) override;
+    void DeleteAllImages() override;
+    void DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, int handle, bool transparent,
+                       bool mirror) override;
+    void DrawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transparent) override;
+    void DrawImageRotated(int cx, int cy, double scale, float angleRadians, int handle, bool transparent,
+                          bool mirror) override;
+    void DrawBox(int x1, int y1, int x2, int y2, Color colour, bool filled) override;
+    void SetBlendMode(int mode, int alpha) override;
+    void SetFontType(int type) override;
+    void DrawText(int x, int y, std::string_view utf8, Color colour, Color edge) override;
+
+    int LoadSound(std::string_view path, int buffers, int unused) override;
+    void PlaySound(int handle, int playType, bool fromStart) override;
+    void PlaySoundFile(std::string_view path, int playType) override;
+    void StopSound(int handle) override;
+    void SetSoundVolume(int volume, int handle) override;
+    void DeleteHandle(int handle) override;
+
+    int IsKeyDown(int keyCode) override;
+    int GetMouseButtons() override;
+    void GetMousePosition(int& x, int& y) override;
+    std::int64_t GetMillis() override;
+    void WaitMillis(int ms) override;
+    void SleepMillis(int ms) override;
+    int GetRandom(int n) override;
+    LocalDateTime GetLocalDateTime() override;
+
+    // For the replay driver, tools and tests.
+    void setScriptedMouse(int x, int y, int buttons);
+    void setScriptedKey(int keyCode, bool down);
+    void requestClose();                             // as the window's close button
+    bool saveScreenshot(const std::string& pngFile); // the last presented frame, 768x480
+    std::string imageName(int handle) const;         // the path an image was loaded from, "" if none
+    std::string soundName(int handle) const;
+    std::vector<StartedSound> takeStartedSounds();
+    bool soundAvailable() const;
+    std::uint64_t presentedFrames() const;
+    void setFixedDateTime(const LocalDateTime& when); // headless runs use a fixed date
+
+    struct Impl;
+
+  private:
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace lcq

@@ -1,0 +1,45 @@
+#pragma once
+// Pictures and sounds: the picture loader with the game's on-disk header convention, the shared
+// sound-effect slot, the five battle sounds held in memory, and background music by scene.
+#include <cstdio>
+#include <string_view>
+
+namespace lcq {
+
+class Platform;
+struct Game;
+struct Sprite;
+
+// Loads a picture whose file starts with two spaces instead of "BM": the signature is restored for
+// the load and the two spaces written back after it. Returns the handle, or -1 (a file that cannot be
+// opened for writing is left untouched). A failure is reported on standard error with the file's name.
+int loadImageFile(Platform& p, std::string_view path);
+
+// Loads a picture into a sprite slot. On failure the slot holds -1, the game is asked to quit after
+// this frame with a failure status, and false is returned so the caller abandons the rest of its work.
+bool loadSprite(Game& g, Platform& p, Sprite& slot, std::string_view path);
+
+// Tests replace how picture files are opened, to see what happens when one cannot be written.
+using ImageFileOpener = std::FILE* (*)(const char* path, const char* mode);
+void setImageFileOpener(ImageFileOpener opener); // nullptr restores fopen
+
+// Plays a sound file once in the shared slot; it cuts off the effect that was still playing.
+void playEffect(Platform& p, std::string_view path);
+
+enum MusicOperation { kMusicRelease = 0, kMusicPause = 1, kMusicPlay = 2 };
+// Each operation does nothing while music is switched off.
+void musicControl(Game& g, Platform& p, int operation);
+// Loads a music file when music is on and none is loaded.
+void loadMusic(Game& g, Platform& p, std::string_view path);
+
+void loadBattleSounds(Game& g, Platform& p);
+void releaseBattleSounds(Game& g, Platform& p);
+
+// Music as each scene wants it.
+void startReceptionMusic(Game& g, Platform& p); // shop reception: bgm00 from the start
+void startShopMusic(Game& g, Platform& p);      // shop hub: one of three, unless music is loaded
+void loadBracketMusic(Game& g, Platform& p);    // bracket: bgm13, played when the battle starts
+void loadBattleMusic(Game& g, Platform& p);     // battle: by stage, unless music is loaded
+void playEndScreenMusic(Game& g, Platform& p);  // end screen: bgm00 once, unless music is loaded
+
+} // namespace lcq

@@ -1,0 +1,39 @@
+#pragma once
+// The screens outside the shop and the battle: title, options, manual, end screen, and the help page
+// overlay the battle opens over itself.
+
+namespace lcq {
+
+class Platform;
+struct Game;
+
+inline constexpr int kTitleMenuBarSlot = 0; // layer4
+inline constexpr int kManualCursorSlot = 5; // layer4
+inline constexpr int kManualPageSlot = 10;  // layer4
+inline constexpr int kManualPages = 19;
+
+void updateTitle(Game& g, Platform& p);
+void drawTitleTexts(Game& g, Platform& p);
+void onTitleLeftClick(Game& g, Platform& p);
+
+void updateOptions(Game& g, Platform& p);
+void drawOptionsTexts(Game& g, Platform& p);
+void onOptionsLeftClick(Game& g, Platform& p);
+void onOptionsRightClick(Game& g, Platform& p);
+
+void updateManual(Game& g, Platform& p);
+void drawManualTexts(Game& g, Platform& p);
+void onManualLeftClick(Game& g, Platform& p);
+void onManualRightClick(Game& g, Platform& p);
+
+void updateEndScreen(Game& g, Platform& p);
+void onEndScreenLeftClick(Game& g, Platform& p);
+
+// Shows battle help page n (1..5) in layer4 slot 20 over the screen; clicks then close it.
+void openHelpPage(Game& g, Platform& p, int n);
+void closeHelpPage(Game& g, Platform& p);
+
+// Back to the title: scene 0's entry, then the title scene.
+void returnToTitle(Game& g, Platform& p);
+
+} // namespace lcq

@@ -1,0 +1,71 @@
+#pragma once
+// All of the game's state in plain records, held together in one Game object that the program
+// creates once (and each test freshly). Every subsystem's functions take it with the platform.
+#include "platform/platform.h"
+#include "save/profile.h"
+#include "shell/scene_id.h"
+#include "shell/sprite.h"
+#include "tournament/tournament_record.h"
+
+#include <array>
+#include <cstdint>
+
+namespace lcq {
+
+struct Colours {
+    Color black = 0, white = 0, grey = 0, yellow = 0, red = 0, blue = 0;
+};
+
+struct ShellState {
+    std::int32_t currentScene = kSceneBoot;
+    std::int32_t sceneStep = 0;
+    std::int32_t modalState = 0; // 0 none, -1 help page, 2 and 3 card panel, others battle pop-ups
+    std::int32_t sceneCounter = 0;
+    std::int32_t quitRequested = 0;
+    std::int32_t mouseHeld = 0;
+    std::int32_t keyLatch = 0;
+    std::int32_t frameSleepMs = 0;
+    std::int32_t flipTimeSum = 0;
+    std::int32_t mouseX = 0, mouseY = 0;
+    std::int32_t battleMode = 0; // 1 free match, 10 tournament match
+    std::int32_t stageIndex = 0;
+    std::int32_t outlinedFont = 0;  // 1 while the outlined font type is selected
+    std::int32_t pictureFailed = 0; // a picture failed to load: the program ends with a failure status
+};
+
+// The message window shared by the shop and the battle; its blink counter also times the title prompt.
+struct MessageState {
+    std::int32_t messageNumber = 0;
+    std::int32_t blinkState = 0;
+    std::int32_t messageValue = 0;
+    std::int32_t blinkCounter = 0;
+};
+
+struct AudioState {
+    std::int32_t bgmHandle = -1;
+    std::int32_t bgmState = 0; // 0 no music loaded, 1 loaded and stopped, 2 playing
+    std::array<std::int32_t, 5> battleSounds{-1, -1, -1, -1, -1};
+    std::int32_t battleSoundsLoaded = 0;
+};
+
+struct FrontEndState {
+    std::int32_t returnToShop = 0;  // the end screen goes back to the shop hub (1) or the title (0)
+    std::int32_t helpSlotImage = 0; // the picture a scene gave layer4 slot 20 before a help page covered it
+};
+
+struct Game {
+    ShellState shell;
+    Colours colours;
+    SpriteTables sprites;
+    AudioState audio;
+    MessageState message;
+    FrontEndState frontEnd;
+    std::int32_t listPage = 1;
+    std::int32_t battleConfirm = 0;
+    std::int32_t shopVisitor = 0;
+    PlayerProfile profile;
+    DeckLeaders deckLeaders{};
+    TournamentRecord tournament;
+};
+
+} // namespace lcq

@@ -1,0 +1,21 @@
+#include "save_startup.h"
+
+#include "game.h"
+#include "save/save_data.h"
+
+namespace lcq {
+
+namespace {
+const std::filesystem::path kDataDir = "DATA";
+}
+
+void loadStartupData(Game& g) {
+    loadProfile(kDataDir, g.profile);
+    loadDeckLeaders(kDataDir, g.deckLeaders);
+}
+
+void initialiseAllGameData(Game& g) {
+    initialiseAllData(kDataDir, g.profile, g.deckLeaders);
+}
+
+} // namespace lcq

@@ -1,0 +1,14 @@
+#pragma once
+// The moments the shell reads or rewrites the save files as a whole.
+
+namespace lcq {
+
+struct Game;
+
+// Program start: the profile, then the deck list.
+void loadStartupData(Game& g);
+// The options screen's data initialisation: progress, points, stamps, decks and collection reset,
+// both switches back on, files rewritten.
+void initialiseAllGameData(Game& g);
+
+} // namespace lcq

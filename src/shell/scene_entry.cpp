@@ -1,0 +1,89 @@
+#include "assets.h"
+#include "frontend_screens.h"
+#include "game.h"
+#include "main_loop.h"
+#include "platform.h"
+#include "scenes.h"
+
+namespace lcq {
+
+namespace {
+
+// Every scene opens on its full-screen background picture.
+bool loadBackdrop(Game& g, Platform& p, const char* path) {
+    Sprite& b = g.sprites.backdrop;
+    b.state = 1;
+    b.width = 768;
+    b.height = 480;
+    return loadSprite(g, p, b, path);
+}
+
+void placeSprite(Sprite& s, int x, int y, int width, int height, int state) {
+    s.x = x;
+    s.y = y;
+    s.width = width;
+    s.height = height;
+    s.state = state;
+}
+
+void enterTitle(Game& g, Platform& p) {
+    p.SetFontType(1);
+    g.shell.outlinedFont = 1;
+    g.profile.stampCount = 0;
+    releaseBattleSounds(g, p);
+    if (!loadBackdrop(g, p, "DATA\\bg01")) return;
+    Sprite& bar = g.sprites.layer4[kTitleMenuBarSlot];
+    if (!loadSprite(g, p, bar, "DATA\\menu1")) return;
+    placeSprite(bar, 279, 302, 210, 14, 0); // hidden until the menu opens
+}
+
+void enterManual(Game& g, Platform& p) {
+    p.SetFontType(1);
+    g.shell.outlinedFont = 1;
+    if (!loadBackdrop(g, p, "DATA\\bg08")) return;
+    Sprite& cursor = g.sprites.layer4[kManualCursorSlot];
+    if (!loadSprite(g, p, cursor, "DATA\\menu1")) return;
+    placeSprite(cursor, 80, 68, 15, 14, 1); // the bar's left end serves as the row cursor
+    placeSprite(g.sprites.layer4[kManualPageSlot], 0, 0, 768, 480, 0);
+}
+
+void enterOptions(Game& g, Platform& p) {
+    p.SetFontType(1);
+    g.shell.outlinedFont = 1;
+    loadBackdrop(g, p, "DATA\\bg90");
+}
+
+void enterEndScreen(Game& g, Platform& p) {
+    p.SetFontType(1);
+    g.shell.outlinedFont = 1;
+    if (!loadBackdrop(g, p, "DATA\\bg20")) return;
+    Sprite& sheet = g.sprites.layer4[kFadeSlot];
+    if (!loadSprite(g, p, sheet, "DATA\\bg00")) return;
+    placeSprite(sheet, 0, 0, 768, 480, 1); // opaque black, faded in by the update
+    playEndScreenMusic(g, p);
+}
+
+} // namespace
+
+void enterScene(Game& g, Platform& p, int scene) {
+    p.DeleteAllImages();
+    resetSceneState(g, scene);
+    switch (scene) {
+    case kSceneBoot:
+        enterTitle(g, p);
+        break;
+    case kSceneManual:
+        enterManual(g, p);
+        break;
+    case kSceneOptions:
+        enterOptions(g, p);
+        break;
+    case kSceneEndScreen:
+        enterEndScreen(g, p);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace lcq

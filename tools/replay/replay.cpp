@@ -1,0 +1,348 @@
+// lcq-replay: runs the real game headless with virtual time, a fixed random seed and input from a
+// script, and saves screenshots and the game state as JSON. See the README for the script language.
+#include "game.h"
+#include "main_loop.h"
+#include "recording_platform.h"
+#include "scenes.h"
+#include "sdl_platform.h"
+#include "state_json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+struct Options {
+    std::string gameDir;
+    std::uint32_t seed = 1;
+    long long maxFrames = -1;
+    std::string script;
+    std::optional<lcq::LocalDateTime> date;
+};
+
+struct Command {
+    int line = 0;
+    std::vector<std::string> words;
+};
+
+void usage() {
+    std::fprintf(
+        stderr,
+        "usage: lcq-replay [--game-dir DIR] [--seed N] [--max-frames N] [--date YYYY-MM-DD] SCRIPT\n");
+}
+
+bool parseNumber(const std::string& s, long long& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtoll(s.c_str(), &end, 10);
+    return errno == 0 && end && *end == '\0';
+}
+
+std::optional<Options> parseOptions(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        long long n = 0;
+        if (a == "--game-dir") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            o.gameDir = *v;
+        } else if (a == "--seed") {
+            auto v = value();
+            if (!v || !parseNumber(*v, n) || n < 0 || n > 0xffffffffll) return std::nullopt;
+            o.seed = std::uint32_t(n);
+        } else if (a == "--max-frames") {
+            auto v = value();
+            if (!v || !parseNumber(*v, n) || n < 0) return std::nullopt;
+            o.maxFrames = n;
+        } else if (a == "--date") {
+            auto v = value();
+            lcq::LocalDateTime d;
+            if (!v || std::sscanf(v->c_str(), "%d-%d-%d", &d.year, &d.month, &d.day) != 3)
+                return std::nullopt;
+            o.date = d;
+        } else if (!a.empty() && a[0] == '-') {
+            return std::nullopt;
+        } else if (o.script.empty()) {
+            o.script = a;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (o.script.empty()) return std::nullopt;
+    return o;
+}
+
+std::optional<std::vector<Command>> readScript(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "lcq-replay: cannot read script %s\n", file.c_str());
+        return std::nullopt;
+    }
+    std::vector<Command> commands;
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        const std::size_t hash = text.find('#');
+        if (hash != std::string::npos) text.erase(hash);
+        std::istringstream words(text);
+        Command c{line, {}};
+        for (std::string w; words >> w;)
+            c.words.push_back(w);
+        if (!c.words.empty()) commands.push_back(std::move(c));
+    }
+    return commands;
+}
+
+int keyCodeOf(const std::string& name) {
+    if (name == "esc") return lcq::kKeyEsc;
+    if (name == "lshift") return lcq::kKeyLeftShift;
+    if (name == "f1") return lcq::kKeyF1;
+    if (name == "f4") return lcq::kKeyF4;
+    if (name == "delete") return lcq::kKeyDelete;
+    return -1;
+}
+
+// A value of the state JSON by a dotted path ("sprites.layer4.0.state"), or nothing.
+const json* lookUp(const json& root, const std::string& path) {
+    const json* at = &root;
+    std::istringstream parts(path);
+    for (std::string part; std::getline(parts, part, '.');) {
+        long long index = 0;
+        if (at->is_array() && parseNumber(part, index)) {
+            if (index < 0 || index >= (long long)at->size()) return nullptr;
+            at = &(*at)[std::size_t(index)];
+        } else if (at->is_object() && at->contains(part)) {
+            at = &(*at)[part];
+        } else {
+            return nullptr;
+        }
+    }
+    return at;
+}
+
+class Replay {
+  public:
+    Replay(const Options& o, std::filesystem::path outputBase)
+        : options_(o), outputBase_(std::move(outputBase)), sdl_(platformOptions(o)), rec_(sdl_),
+          game_(std::make_unique<lcq::Game>()) {
+        if (o.date) sdl_.setFixedDateTime(*o.date);
+    }
+
+    int run(const std::vector<Command>& script) {
+        if (!lcq::startProgram(*game_, rec_)) {
+            std::fprintf(stderr, "lcq-replay: the platform could not start\n");
+            return kExitFailed;
+        }
+        int status = kExitOk;
+        for (const Command& c : script) {
+            status = execute(c);
+            if (status != kExitOk) break;
+        }
+        const bool pictureFailed = game_->shell.pictureFailed != 0;
+        lcq::shutdownProgram(*game_, rec_);
+        if (status == kExitOk && pictureFailed) {
+            std::fprintf(stderr, "lcq-replay: the game ended because a picture failed to load\n");
+            status = kExitFailed;
+        }
+        return status;
+    }
+
+  private:
+    static lcq::SdlPlatformOptions platformOptions(const Options& o) {
+        lcq::SdlPlatformOptions p;
+        p.headless = true;
+        p.virtualClock = true;
+        p.scriptedInput = true;
+        p.seeded = true;
+        p.seed = o.seed;
+        p.recordSounds = true;
+        return p;
+    }
+
+    // One pass of the game's loop; false once the game has ended.
+    bool frame() {
+        if (!running_) return false;
+        if (options_.maxFrames >= 0 && frames_ >= options_.maxFrames) {
+            overLimit_ = true;
+            return false;
+        }
+        if (rec_.PumpMessages() != 0 || game_->shell.quitRequested != 0) {
+            running_ = false;
+            return false;
+        }
+        if (game_->shell.frameSleepMs > 0) rec_.SleepMillis(game_->shell.frameSleepMs);
+        lcq::runFrame(*game_, rec_);
+        ++frames_;
+        collectSounds();
+        if (game_->shell.quitRequested != 0 || rec_.PumpMessages() != 0) running_ = false;
+        return true;
+    }
+
+    void collectSounds() {
+        for (auto& s : sdl_.takeStartedSounds())
+            sounds_.push_back(std::move(s));
+    }
+
+    void frames(long long n) {
+        for (long long i = 0; i < n && frame(); ++i) {
+        }
+    }
+
+    json state() {
+        collectSounds();
+        return lcq::replay::gameStateJson(*game_, sdl_, rec_, sounds_,
+                                          {frames_, (long long)sdl_.GetMillis(), running_});
+    }
+
+    int fail(const Command& c, const std::string& why) {
+        std::fprintf(stderr, "lcq-replay: %s:%d: %s\n", options_.script.c_str(), c.line, why.c_str());
+        return kExitFailed;
+    }
+    int bad(const Command& c, const std::string& why) {
+        std::fprintf(stderr, "lcq-replay: %s:%d: bad command: %s\n", options_.script.c_str(), c.line,
+                     why.c_str());
+        return kExitUsage;
+    }
+
+    int execute(const Command& c) {
+        const auto& w = c.words;
+        const std::string& op = w[0];
+        long long a = 0, b = 0;
+        auto numbers = [&](std::size_t count) {
+            if (w.size() != count + 1) return false;
+            if (count >= 1 && !parseNumber(w[1], a)) return false;
+            if (count >= 2 && !parseNumber(w[2], b)) return false;
+            return true;
+        };
+        if (op == "frames") {
+            if (!numbers(1) || a < 0) return bad(c, "frames N");
+            frames(a);
+        } else if (op == "move") {
+            if (!numbers(2)) return bad(c, "move X Y");
+            mouseX_ = int(a), mouseY_ = int(b);
+            sdl_.setScriptedMouse(mouseX_, mouseY_, 0);
+        } else if (op == "click" || op == "rclick") {
+            if (!numbers(2)) return bad(c, op + " X Y");
+            mouseX_ = int(a), mouseY_ = int(b);
+            sdl_.setScriptedMouse(mouseX_, mouseY_, 0);
+            frame();
+            sdl_.setScriptedMouse(mouseX_, mouseY_, op == "click" ? lcq::kMouseLeft : lcq::kMouseRight);
+            frame();
+            sdl_.setScriptedMouse(mouseX_, mouseY_, 0);
+            frame();
+        } else if (op == "press" || op == "release" || op == "key") {
+            const int code = w.size() == 2 ? keyCodeOf(w[1]) : -1;
+            if (code < 0) return bad(c, op + " esc|lshift|f1|f4|delete");
+            if (op == "key") {
+                sdl_.setScriptedKey(code, true);
+                frame();
+                sdl_.setScriptedKey(code, false);
+                frame();
+            } else {
+                sdl_.setScriptedKey(code, op == "press");
+            }
+        } else if (op == "until") {
+            if (w.size() < 3 || w.size() > 4 || (w[1] != "scene" && w[1] != "step") || !parseNumber(w[2], a))
+                return bad(c, "until scene|step N [MAX]");
+            long long max = 3000;
+            if (w.size() == 4 && (!parseNumber(w[3], max) || max < 0)) return bad(c, "until: MAX");
+            const bool scene = w[1] == "scene";
+            auto reached = [&] { return (scene ? game_->shell.currentScene : game_->shell.sceneStep) == a; };
+            for (long long i = 0; !reached(); ++i) {
+                if (i >= max || !frame())
+                    return fail(
+                        c, "until " + w[1] + " " + w[2] + ": not reached (now " +
+                               std::to_string(scene ? game_->shell.currentScene : game_->shell.sceneStep) +
+                               ")");
+            }
+        } else if (op == "shot") {
+            if (w.size() != 2) return bad(c, "shot FILE");
+            if (!sdl_.saveScreenshot(outputPath(w[1]))) return fail(c, "cannot save screenshot " + w[1]);
+        } else if (op == "state") {
+            if (w.size() != 2) return bad(c, "state FILE");
+            std::ofstream out(outputPath(w[1]));
+            out << state().dump(2) << "\n";
+            sounds_.clear();
+            if (!out) return fail(c, "cannot write " + w[1]);
+        } else if (op == "expect") {
+            if (w.size() < 3) return bad(c, "expect PATH VALUE");
+            std::string text = w[2];
+            for (std::size_t i = 3; i < w.size(); ++i)
+                text += " " + w[i];
+            const json expected = json::accept(text) ? json::parse(text) : json(text);
+            const json now = state();
+            const json* actual = lookUp(now, w[1]);
+            if (!actual) return fail(c, "expect " + w[1] + ": no such value in the state");
+            const bool equal =
+                *actual == expected || (actual->is_string() && actual->get<std::string>() == text);
+            if (!equal) return fail(c, "expect " + w[1] + " " + text + ": it is " + actual->dump());
+        } else if (op == "enter") {
+            if (!numbers(1)) return bad(c, "enter N");
+            lcq::changeScene(*game_, rec_, int(a));
+        } else if (op == "close") {
+            if (w.size() != 1) return bad(c, "close");
+            sdl_.requestClose();
+        } else {
+            return bad(c, "unknown command " + op);
+        }
+        if (overLimit_) return fail(c, "the script ran past --max-frames");
+        return kExitOk;
+    }
+
+    std::string outputPath(const std::string& file) const { return (outputBase_ / file).string(); }
+
+    Options options_;
+    std::filesystem::path outputBase_;
+    lcq::SdlPlatform sdl_;
+    lcq::replay::RecordingPlatform rec_;
+    std::unique_ptr<lcq::Game> game_;
+    std::vector<lcq::StartedSound> sounds_;
+    long long frames_ = 0;
+    bool running_ = true;
+    bool overLimit_ = false;
+    int mouseX_ = 0, mouseY_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = parseOptions(argc, argv);
+    if (!options) {
+        usage();
+        return kExitUsage;
+    }
+    const std::optional<std::vector<Command>> script = readScript(options->script);
+    if (!script) return kExitUsage;
+    // Screenshots and state files are named relative to where the driver was started.
+    const std::filesystem::path outputBase = std::filesystem::current_path();
+    if (!options->gameDir.empty()) {
+        std::error_code ec;
+        std::filesystem::current_path(options->gameDir, ec);
+        if (ec) {
+            std::fprintf(stderr, "lcq-replay: cannot use game folder %s: %s\n", options->gameDir.c_str(),
+                         ec.message().c_str());
+            return kExitUsage;
+        }
+    }
+    return Replay(*options, outputBase).run(*script);
+}

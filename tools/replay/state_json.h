@@ -1,0 +1,25 @@
+#pragma once
+// The game state as JSON, named after the game's own records and fields.
+#include "recording_platform.h"
+#include "sdl_platform.h"
+
+#include <nlohmann/json.hpp>
+
+#include <vector>
+
+namespace lcq {
+struct Game;
+}
+
+namespace lcq::replay {
+
+struct FrameInfo {
+    long long frame = 0;
+    long long millis = 0;
+    bool running = true;
+};
+
+nlohmann::json gameStateJson(const Game& g, const SdlPlatform& sdl, const RecordingPlatform& rec,
+                             const std::vector<StartedSound>& sounds, const FrameInfo& info);
+
+} // namespace lcq::replay
