@@ -150,8 +150,10 @@ struct SdlPlatform::Impl {
         }
         return img.opaque;
     }
-    void prepare(SDL_Texture* t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // Keyed pictures and texts always blend (their cut-outs are transparent); an opaque picture
+    // blends only while an alpha is set, since blending a full-screen picture costs twice as much.
+    void prepare(SDL_Texture* t, bool opaque = false) {
+        SDL_SetTextureBlendMode(t, opaque && !blending ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(t, blending ? alpha : 255);
     }
     std::int64_t nowMicros() const {
@@ -518,9 +520,13 @@ void SdlPlatform::DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, 
     if (!img || w <= 0 || h <= 0) return;
     SDL_Texture* t = m.textureFor(*img, transparent);
     if (!t) return;
-    m.prepare(t);
+    m.prepare(t, !transparent);
     const SDL_Rect src{srcX, srcY, w, h}, dst{x, y, w, h};
-    SDL_RenderCopyEx(m.renderer, t, &src, &dst, 0, nullptr, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // The software renderer takes its slow rotating path for any RenderCopyEx, so plain copies use RenderCopy.
+    if (mirror)
+        SDL_RenderCopyEx(m.renderer, t, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    else
+        SDL_RenderCopy(m.renderer, t, &src, &dst);
 }
 
 void SdlPlatform::DrawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transparent) {
@@ -529,7 +535,7 @@ void SdlPlatform::DrawImageStretched(int x1, int y1, int x2, int y2, int handle,
     if (!img || x2 <= x1 || y2 <= y1) return;
     SDL_Texture* t = m.textureFor(*img, transparent);
     if (!t) return;
-    m.prepare(t);
+    m.prepare(t, !transparent);
     const SDL_Rect dst{x1, y1, x2 - x1, y2 - y1};
     SDL_RenderCopy(m.renderer, t, nullptr, &dst);
 }
@@ -621,6 +627,7 @@ void SdlPlatform::PlaySound(int handle, int playType, bool) {
 
 void SdlPlatform::PlaySoundFile(std::string_view path, int playType) {
     Impl& m = *impl_;
+    m.logSound(path, playType);
     if (!m.audioOpen) return;
     Mix_HaltChannel(kFileSlotChannel);
     if (m.fileSlotChunk) Mix_FreeChunk(m.fileSlotChunk);
@@ -629,7 +636,6 @@ void SdlPlatform::PlaySoundFile(std::string_view path, int playType) {
         m.noteMissingSound(path);
         return;
     }
-    m.logSound(path, playType);
     if (Mix_PlayChannel(kFileSlotChannel, m.fileSlotChunk, playType == kPlayLoop ? -1 : 0) < 0) return;
     if (playType != kPlayWait) return;
     if (m.options.virtualClock) {

@@ -292,12 +292,34 @@ class Replay {
             const json expected = json::accept(text) ? json::parse(text) : json(text);
             const json now = state();
             const json* actual = lookUp(now, w[1]);
+            if (!actual && expected.is_null()) return kExitOk; // an absent value counts as null
             if (!actual) return fail(c, "expect " + w[1] + ": no such value in the state");
             const bool equal =
                 *actual == expected || (actual->is_string() && actual->get<std::string>() == text);
             if (!equal) return fail(c, "expect " + w[1] + " " + text + ": it is " + actual->dump());
+        } else if (op == "expect-bytes") {
+            if (w.size() < 2) return bad(c, "expect-bytes FILE [BYTE...]");
+            std::vector<long long> expected;
+            for (std::size_t i = 2; i < w.size(); ++i) {
+                if (!parseNumber(w[i], a) || a < 0 || a > 255) return bad(c, "expect-bytes: a byte is 0..255");
+                expected.push_back(a);
+            }
+            std::ifstream in(w[1], std::ios::binary);
+            if (!in) return fail(c, "expect-bytes " + w[1] + ": no such file in the game folder");
+            std::vector<long long> actual;
+            for (char ch; in.get(ch);) actual.push_back((unsigned char)ch);
+            if (actual != expected) {
+                std::string got;
+                for (long long v : actual) got += " " + std::to_string(v);
+                return fail(c, "expect-bytes " + w[1] + ": the file holds" + (got.empty() ? " nothing" : got));
+            }
+        } else if (op == "expect-no-file") {
+            if (w.size() != 2) return bad(c, "expect-no-file FILE");
+            std::error_code ec;
+            if (std::filesystem::exists(w[1], ec)) return fail(c, "expect-no-file " + w[1] + ": the file exists");
         } else if (op == "enter") {
             if (!numbers(1)) return bad(c, "enter N");
+            if (frames_ == 0) frame(); // the game always boots first: pacing, profile, title
             lcq::changeScene(*game_, rec_, int(a));
         } else if (op == "close") {
             if (w.size() != 1) return bad(c, "close");

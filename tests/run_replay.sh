@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs one replay script in a fresh copy of the game folder and checks the driver's exit status.
+# Usage: run_replay.sh REPLAY_DRIVER GAME_TEMPLATE SCRIPT EXPECTED_STATUS
+set -u
+driver="$1" template="$2" script="$3" expected="$4"
+folder="$(mktemp -d)"
+trap 'rm -rf "$folder"' EXIT
+cp -r "$template/." "$folder/"
+"$driver" --game-dir "$folder" --seed 1 "$script"
+status=$?
+if [ "$status" -ne "$expected" ]; then
+  echo "replay $(basename "$script"): exit status $status, expected $expected" >&2
+  exit 1
+fi
+exit 0
