@@ -23,10 +23,13 @@ constexpr const char* kFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf
 constexpr int kSprites = 72;
 constexpr int kTexts = 30;
 
-const std::array<const char*, 6> kPhrases = {"カードショップへ", "ＰＬＥＡＳＥ ＣＬＩＣＫ", "デッキを選んでください",
-                                             "アタックステップ", "ＡＰが足りません！", "全データを初期化しました！"};
+const std::array<const char*, 6> kPhrases = {"カードショップへ",       "ＰＬＥＡＳＥ ＣＬＩＣＫ",
+                                             "デッキを選んでください", "アタックステップ",
+                                             "ＡＰが足りません！",     "全データを初期化しました！"};
 
-std::string textFor(int i) { return std::string(kPhrases[i % kPhrases.size()]) + std::to_string(i); }
+std::string textFor(int i) {
+    return std::string(kPhrases[i % kPhrases.size()]) + std::to_string(i);
+}
 
 // A folder of pictures in the game's format: a backdrop, a card face and a full-screen sheet per page.
 struct PictureFolder {
@@ -37,14 +40,16 @@ struct PictureFolder {
         std::filesystem::create_directories(dir / "DATA");
         write("bg", 768, 480);
         write("card", 120, 170);
-        for (int i = 0; i < 40; ++i) write("p" + std::to_string(i), i % 4 == 0 ? 768 : 120, i % 4 == 0 ? 480 : 170);
+        for (int i = 0; i < 40; ++i)
+            write("p" + std::to_string(i), i % 4 == 0 ? 768 : 120, i % 4 == 0 ? 480 : 170);
     }
     ~PictureFolder() { std::filesystem::remove_all(dir); }
     void write(const std::string& name, int w, int h) const {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
         auto* px = static_cast<Uint8*>(s->pixels);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w * 3; ++x) px[y * s->pitch + x] = Uint8((x * 7 + y * 3) & 255);
+            for (int x = 0; x < w * 3; ++x)
+                px[y * s->pitch + x] = Uint8((x * 7 + y * 3) & 255);
         SDL_FillRect(s, nullptr, 0); // keep a magenta border so keyed drawing has work to do
         SDL_Rect inner{4, 4, w - 8, h - 8};
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 0, 255));
@@ -65,12 +70,18 @@ struct PictureFolder {
 void layOutBusyScreen(lcq::Game& g, int bg, int card) {
     g.sprites.backdrop = lcq::Sprite{bg, 0, 0, 480, 768, 1, 0, 0, 0, 0, 0};
     std::vector<lcq::Sprite*> slots;
-    for (auto& s : g.sprites.layer1) slots.push_back(&s);
-    for (auto& s : g.sprites.layer2) slots.push_back(&s);
-    for (auto& s : g.sprites.layer3) slots.push_back(&s);
-    for (auto& s : g.sprites.layer4) slots.push_back(&s);
-    for (auto& s : g.sprites.layer5) slots.push_back(&s);
-    for (auto& s : g.sprites.layer6) slots.push_back(&s);
+    for (auto& s : g.sprites.layer1)
+        slots.push_back(&s);
+    for (auto& s : g.sprites.layer2)
+        slots.push_back(&s);
+    for (auto& s : g.sprites.layer3)
+        slots.push_back(&s);
+    for (auto& s : g.sprites.layer4)
+        slots.push_back(&s);
+    for (auto& s : g.sprites.layer5)
+        slots.push_back(&s);
+    for (auto& s : g.sprites.layer6)
+        slots.push_back(&s);
     for (int i = 0; i < kSprites; ++i) {
         lcq::Sprite& s = *slots[i];
         s = lcq::Sprite{card, (i * 97) % 650, (i * 53) % 310, 170, 120, i % 2 ? 100 : 1, 0, 0, 0, 0, 0};
@@ -83,7 +94,8 @@ void layOutBusyScreen(lcq::Game& g, int bg, int card) {
 }
 
 void drawTexts(lcq::Platform& p) {
-    for (int i = 0; i < kTexts; ++i) p.DrawText(20 + (i % 3) * 250, 10 + i * 15, textFor(i), 0xffffff, 0);
+    for (int i = 0; i < kTexts; ++i)
+        p.DrawText(20 + (i % 3) * 250, 10 + i * 15, textFor(i), 0xffffff, 0);
 }
 
 void BM_FrameThroughPlatform(benchmark::State& state, bool withTexts) {
@@ -157,10 +169,12 @@ void BM_FrameRawSdl(benchmark::State& state, bool withTexts) {
                 SDL_RenderCopy(r, card, nullptr, &dst);
         }
         if (withTexts)
-            for (int i = 0; i < kTexts; ++i) SDL_RenderCopy(r, texts[i], nullptr, &textRects[i]);
+            for (int i = 0; i < kTexts; ++i)
+                SDL_RenderCopy(r, texts[i], nullptr, &textRects[i]);
         SDL_RenderPresent(r);
     }
-    for (SDL_Texture* t : texts) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : texts)
+        SDL_DestroyTexture(t);
     TTF_CloseFont(body);
     TTF_CloseFont(edge);
     TTF_Quit();
@@ -174,17 +188,20 @@ void BM_FrameRawSdl(benchmark::State& state, bool withTexts) {
 // A scene entry's worth of pictures through the game's loader (header restored and hidden again).
 void BM_SceneEntryLoads40Pictures(benchmark::State& state) {
     PictureFolder folder;
-    for (int i = 0; i < 40; ++i) folder.hideSignature("p" + std::to_string(i));
+    for (int i = 0; i < 40; ++i)
+        folder.hideSignature("p" + std::to_string(i));
     std::filesystem::current_path(folder.dir);
     lcq::SdlPlatformOptions o;
     o.headless = true;
     lcq::SdlPlatform p(o);
     p.InitPlatform();
     std::vector<std::string> names;
-    for (int i = 0; i < 40; ++i) names.push_back("DATA\\p" + std::to_string(i));
+    for (int i = 0; i < 40; ++i)
+        names.push_back("DATA\\p" + std::to_string(i));
     for (auto _ : state) {
         p.DeleteAllImages();
-        for (const std::string& n : names) benchmark::DoNotOptimize(lcq::loadImageFile(p, n));
+        for (const std::string& n : names)
+            benchmark::DoNotOptimize(lcq::loadImageFile(p, n));
     }
     p.ShutdownPlatform();
 }

@@ -1,6 +1,7 @@
 #include "sdl_platform.h"
 
 #include "game_path.h"
+#include "letterbox.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -177,18 +178,13 @@ struct SdlPlatform::Impl {
     void mapMouse(int wx, int wy) {
         int ww = kGameWidth, wh = kGameHeight;
         if (window) SDL_GetWindowSize(window, &ww, &wh);
-        const double scale = std::min(double(ww) / kGameWidth, double(wh) / kGameHeight);
-        const double offX = (ww - kGameWidth * scale) / 2, offY = (wh - kGameHeight * scale) / 2;
-        const int gx = int(std::floor((wx - offX) / scale)), gy = int(std::floor((wy - offY) / scale));
-        mouseX = std::clamp(gx, 0, kGameWidth - 1);
-        mouseY = std::clamp(gy, 0, kGameHeight - 1);
+        windowToGame(wx, wy, ww, wh, mouseX, mouseY);
     }
     SDL_Rect letterbox() const {
         int ow = kGameWidth, oh = kGameHeight;
         SDL_GetRendererOutputSize(renderer, &ow, &oh);
-        const double scale = std::min(double(ow) / kGameWidth, double(oh) / kGameHeight);
-        const int w = int(kGameWidth * scale), h = int(kGameHeight * scale);
-        return SDL_Rect{(ow - w) / 2, (oh - h) / 2, w, h};
+        const PictureRect r = letterboxRect(ow, oh);
+        return SDL_Rect{r.x, r.y, r.width, r.height};
     }
     void toggleFullScreen() {
         if (!window) return;
@@ -358,7 +354,8 @@ int SdlPlatform::InitPlatform() {
     TTF_SetFontHinting(m.edgeFont, TTF_HINTING_LIGHT);
 
     // No sound device means silent play, not a failure.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+    if (m.options.sound && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
         m.audioOpen = true;
         Mix_AllocateChannels(24);
         Mix_ReserveChannels(1);
@@ -522,7 +519,8 @@ void SdlPlatform::DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, 
     if (!t) return;
     m.prepare(t, !transparent);
     const SDL_Rect src{srcX, srcY, w, h}, dst{x, y, w, h};
-    // The software renderer takes its slow rotating path for any RenderCopyEx, so plain copies use RenderCopy.
+    // The software renderer takes its slow rotating path for any RenderCopyEx, so plain copies use
+    // RenderCopy.
     if (mirror)
         SDL_RenderCopyEx(m.renderer, t, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
     else
@@ -778,6 +776,10 @@ std::vector<StartedSound> SdlPlatform::takeStartedSounds() {
 
 bool SdlPlatform::soundAvailable() const {
     return impl_->audioOpen;
+}
+
+std::size_t SdlPlatform::cachedTexts() const {
+    return impl_->texts.size();
 }
 
 std::uint64_t SdlPlatform::presentedFrames() const {

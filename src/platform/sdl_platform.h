@@ -19,6 +19,7 @@ struct SdlPlatformOptions {
     bool seeded = false;        // GetRandom seeded with `seed` instead of the clock
     std::uint32_t seed = 1;
     bool recordSounds = false; // keep a log of started sounds for inspection
+    bool sound = true;         // false: play silently, as without a sound device
     std::string fontPath = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
     std::string screenshotDir = "screenshots"; // where F12 saves PNG files
 };
@@ -80,6 +81,7 @@ class SdlPlatform final : public Platform {
     std::string soundName(int handle) const;
     std::vector<StartedSound> takeStartedSounds();
     bool soundAvailable() const;
+    std::size_t cachedTexts() const; // rendered texts kept as textures
     std::uint64_t presentedFrames() const;
     void setFixedDateTime(const LocalDateTime& when); // headless runs use a fixed date
 

@@ -301,22 +301,27 @@ class Replay {
             if (w.size() < 2) return bad(c, "expect-bytes FILE [BYTE...]");
             std::vector<long long> expected;
             for (std::size_t i = 2; i < w.size(); ++i) {
-                if (!parseNumber(w[i], a) || a < 0 || a > 255) return bad(c, "expect-bytes: a byte is 0..255");
+                if (!parseNumber(w[i], a) || a < 0 || a > 255)
+                    return bad(c, "expect-bytes: a byte is 0..255");
                 expected.push_back(a);
             }
             std::ifstream in(w[1], std::ios::binary);
             if (!in) return fail(c, "expect-bytes " + w[1] + ": no such file in the game folder");
             std::vector<long long> actual;
-            for (char ch; in.get(ch);) actual.push_back((unsigned char)ch);
+            for (char ch; in.get(ch);)
+                actual.push_back((unsigned char)ch);
             if (actual != expected) {
                 std::string got;
-                for (long long v : actual) got += " " + std::to_string(v);
-                return fail(c, "expect-bytes " + w[1] + ": the file holds" + (got.empty() ? " nothing" : got));
+                for (long long v : actual)
+                    got += " " + std::to_string(v);
+                return fail(c,
+                            "expect-bytes " + w[1] + ": the file holds" + (got.empty() ? " nothing" : got));
             }
         } else if (op == "expect-no-file") {
             if (w.size() != 2) return bad(c, "expect-no-file FILE");
             std::error_code ec;
-            if (std::filesystem::exists(w[1], ec)) return fail(c, "expect-no-file " + w[1] + ": the file exists");
+            if (std::filesystem::exists(w[1], ec))
+                return fail(c, "expect-no-file " + w[1] + ": the file exists");
         } else if (op == "enter") {
             if (!numbers(1)) return bad(c, "enter N");
             if (frames_ == 0) frame(); // the game always boots first: pacing, profile, title

@@ -1,0 +1,144 @@
+// The SDL2 platform headless: real pictures, cached texts, virtual time, silent play without a device.
+#include "game_folder_fixture.h"
+#include "sdl_platform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+
+namespace lcq {
+namespace {
+
+class SdlPlatformTest : public lcq::testing::GameFolderTest {
+  protected:
+    std::unique_ptr<SdlPlatform> start(bool withSound = true) {
+        SdlPlatformOptions o;
+        o.headless = true;
+        o.virtualClock = true;
+        o.scriptedInput = true;
+        o.seeded = true;
+        o.seed = 7;
+        o.recordSounds = true;
+        o.sound = withSound;
+        auto p = std::make_unique<SdlPlatform>(o);
+        EXPECT_EQ(p->InitPlatform(), 0);
+        return p;
+    }
+    // A 4x2 bitmap: magenta on the left half, green on the right.
+    void writeBitmap(const std::string& name) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 24, SDL_PIXELFORMAT_RGB24);
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 0, 255));
+        SDL_Rect right{2, 0, 2, 2};
+        SDL_FillRect(s, &right, SDL_MapRGB(s->format, 0, 200, 0));
+        SDL_SaveBMP(s, (folder / "DATA" / name).c_str());
+        SDL_FreeSurface(s);
+    }
+    Uint32 pixelAt(SDL_Surface* shot, int x, int y) {
+        return static_cast<Uint32*>(shot->pixels)[y * shot->pitch / 4 + x] & 0xffffff;
+    }
+};
+
+TEST_F(SdlPlatformTest, DrawsPicturesKeyedOrOpaqueIntoTheScreenshot) {
+    writeBitmap("tile");
+    auto p = start();
+    const int tile = p->LoadImage("DATA\\TILE");
+    ASSERT_GE(tile, 0);
+    EXPECT_EQ(p->imageName(tile), "DATA\\TILE");
+    p->ClearScreen();
+    p->DrawImageRect(10, 10, 0, 0, 4, 2, tile, true, false);  // magenta stays transparent
+    p->DrawImageRect(20, 10, 0, 0, 4, 2, tile, false, false); // drawn as it is
+    p->FlipScreen();
+    ASSERT_TRUE(p->saveScreenshot("shot.png"));
+    SDL_Surface* loaded = IMG_Load("shot.png");
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    EXPECT_EQ(shot->w, 768);
+    EXPECT_EQ(shot->h, 480);
+    EXPECT_EQ(pixelAt(shot, 10, 10), 0x000000u);
+    EXPECT_EQ(pixelAt(shot, 12, 10), 0x00c800u);
+    EXPECT_EQ(pixelAt(shot, 20, 10), 0xff00ffu);
+    SDL_FreeSurface(shot);
+    SDL_FreeSurface(loaded);
+    p->DeleteAllImages();
+    EXPECT_EQ(p->imageName(tile), "");
+}
+
+TEST_F(SdlPlatformTest, TextIsRasterisedOnceAndDrawnFromTheCache) {
+    auto p = start();
+    for (int frame = 0; frame < 3; ++frame) {
+        p->ClearScreen();
+        p->SetFontType(1);
+        p->DrawText(10, 10, "ＰＬＥＡＳＥ ＣＬＩＣＫ", 0xffffff, 0);
+        p->DrawText(10, 40, "カードショップへ", 0xffffff, 0);
+        p->SetFontType(0);
+        p->DrawText(10, 70, "カードショップへ", 0xffffff, 0); // plain type is another texture
+        p->FlipScreen();
+    }
+    EXPECT_EQ(p->cachedTexts(), 3u);
+}
+
+TEST_F(SdlPlatformTest, VirtualClockMovesOnlyWithPresentsAndWaits) {
+    auto p = start();
+    const auto t0 = p->GetMillis();
+    for (int i = 0; i < 3; ++i)
+        p->FlipScreen();
+    EXPECT_EQ(p->GetMillis() - t0, 50);
+    p->WaitMillis(300);
+    p->SleepMillis(16);
+    EXPECT_EQ(p->GetMillis() - t0, 366);
+}
+
+TEST_F(SdlPlatformTest, SeededRandomStaysInRangeAndRepeats) {
+    auto a = start();
+    std::vector<int> first;
+    for (int i = 0; i < 50; ++i) {
+        const int v = a->GetRandom(2);
+        EXPECT_GE(v, 0);
+        EXPECT_LE(v, 2);
+        first.push_back(v);
+    }
+    EXPECT_EQ(a->GetRandom(0), 0);
+    a->ShutdownPlatform();
+    auto b = start();
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(b->GetRandom(2), first[i]);
+}
+
+TEST_F(SdlPlatformTest, WithoutASoundDeviceEverySoundCallIsSilent) {
+    auto p = start(false);
+    EXPECT_FALSE(p->soundAvailable());
+    const int h = p->LoadSound("SE\\01", 3, -1);
+    EXPECT_EQ(h, -1);
+    p->PlaySound(h, kPlayLoop, true);
+    p->PlaySoundFile("SE\\02", kPlayWait);
+    p->SetSoundVolume(300, h);
+    p->StopSound(h);
+    p->DeleteHandle(h);
+    const auto started = p->takeStartedSounds();
+    ASSERT_EQ(started.size(), 1u); // the request is still noted
+    EXPECT_EQ(started[0].file, "SE\\02");
+}
+
+TEST_F(SdlPlatformTest, ScriptedMouseStaysOnTheScreen) {
+    auto p = start();
+    p->setScriptedMouse(900, -4, kMouseLeft | 8);
+    int x = 0, y = 0;
+    p->GetMousePosition(x, y);
+    EXPECT_EQ(x, 767);
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(p->GetMouseButtons(), kMouseLeft);
+}
+
+TEST_F(SdlPlatformTest, MissingFontIsReportedAndStartFails) {
+    SdlPlatformOptions o;
+    o.headless = true;
+    o.fontPath = "/nonexistent/font.ttf";
+    SdlPlatform p(o);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(p.InitPlatform(), -1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("/nonexistent/font.ttf"), std::string::npos);
+}
+
+} // namespace
+} // namespace lcq
