@@ -10,8 +10,8 @@ namespace assetgen {
 namespace {
 
 struct ScreenPicture {
-  const char *name;
-  Canvas (*draw)();
+    const char* name;
+    Canvas (*draw)();
 };
 
 // Every picture of this group, with the painter that draws it.
@@ -59,20 +59,19 @@ constexpr std::array<ScreenPicture, 41> kPictures{{
     {"POS/p03.bmp", screens::posterCapsules},   // 40
 }};
 
-constexpr std::size_t kFirstPoster =
-    38; // the wall posters are ordinary bitmap files
+constexpr std::size_t kFirstPoster = 38; // the wall posters are ordinary bitmap files
 static_assert(kPictures.size() == kFirstPoster + 3);
 
 } // namespace
 
-void generateScreens(Output &out) {
-  for (std::size_t i = 0; i < kPictures.size(); ++i) {
-    const Canvas picture = kPictures[i].draw();
-    if (i >= kFirstPoster)
-      out.poster(kPictures[i].name, picture);
-    else
-      out.picture(kPictures[i].name, picture);
-  }
+void generateScreens(Output& out) {
+    for (std::size_t i = 0; i < kPictures.size(); ++i) {
+        const Canvas picture = kPictures[i].draw();
+        if (i >= kFirstPoster)
+            out.poster(kPictures[i].name, picture);
+        else
+            out.picture(kPictures[i].name, picture);
+    }
 }
 
 } // namespace assetgen

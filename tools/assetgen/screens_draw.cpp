@@ -1,6 +1,8 @@
 // Shared drawing pieces of the screens, sheets and pages.
 #include "screens_draw.h"
 
+#include "portraits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -12,617 +14,341 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-bool isKey(Rgb c) { return c.r == 255 && c.g == 0 && c.b == 255; }
+bool isKey(Rgb c) {
+    return c.r == 255 && c.g == 0 && c.b == 255;
+}
 
 using Points = std::vector<std::pair<float, float>>;
 
 // Blends `colour` over `dst` wherever the black-and-white `mask` (placed at ox,
 // oy) is lit.
-void blendMask(Canvas &dst, const Canvas &mask, int ox, int oy, Rgb colour,
-               float alpha) {
-  for (int y = 0; y < mask.height(); ++y)
-    for (int x = 0; x < mask.width(); ++x) {
-      const Rgb m = mask.get(x, y);
-      if (m.r == 0)
-        continue;
-      dst.blend(ox + x, oy + y, colour,
-                alpha * static_cast<float>(m.r) / 255.0f);
-    }
+void blendMask(Canvas& dst, const Canvas& mask, int ox, int oy, Rgb colour, float alpha) {
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x) {
+            const Rgb m = mask.get(x, y);
+            if (m.r == 0) continue;
+            dst.blend(ox + x, oy + y, colour, alpha * static_cast<float>(m.r) / 255.0f);
+        }
 }
 
 } // namespace
 
-Rgb lighten(Rgb c, float t) { return mix(c, kWhite, t); }
-Rgb darken(Rgb c, float t) { return mix(c, kBlack, t); }
-
-float roundRectCoverage(float px, float py, float x, float y, float w, float h,
-                        float r) {
-  r = std::max(0.0f, std::min(r, std::min(w, h) / 2));
-  const float cx = std::clamp(px, x + r, x + w - r);
-  const float cy = std::clamp(py, y + r, y + h - r);
-  const float dx = px - cx, dy = py - cy;
-  if (r > 0 && dx != 0 && dy != 0)
-    return std::clamp(0.5f - (std::sqrt(dx * dx + dy * dy) - r), 0.0f, 1.0f);
-  const float inside =
-      std::min(std::min(px - x, x + w - px), std::min(py - y, y + h - py));
-  return std::clamp(inside + 0.5f, 0.0f, 1.0f);
+Rgb lighten(Rgb c, float t) {
+    return mix(c, kWhite, t);
+}
+Rgb darken(Rgb c, float t) {
+    return mix(c, kBlack, t);
 }
 
-void roundGradient(Canvas &c, int x, int y, int w, int h, int r, Rgb top,
-                   Rgb bottom) {
-  for (int yy = std::max(0, y); yy < std::min(c.height(), y + h); ++yy) {
-    const Rgb row = mix(
-        top, bottom,
-        h > 1 ? static_cast<float>(yy - y) / static_cast<float>(h - 1) : 0.0f);
-    for (int xx = std::max(0, x); xx < std::min(c.width(), x + w); ++xx)
-      c.blend(xx, yy, row,
-              roundRectCoverage(xx + 0.5f, yy + 0.5f, static_cast<float>(x),
-                                static_cast<float>(y), static_cast<float>(w),
-                                static_cast<float>(h), static_cast<float>(r)));
-  }
+float roundRectCoverage(float px, float py, float x, float y, float w, float h, float r) {
+    r = std::max(0.0f, std::min(r, std::min(w, h) / 2));
+    const float cx = std::clamp(px, x + r, x + w - r);
+    const float cy = std::clamp(py, y + r, y + h - r);
+    const float dx = px - cx, dy = py - cy;
+    if (r > 0 && dx != 0 && dy != 0) return std::clamp(0.5f - (std::sqrt(dx * dx + dy * dy) - r), 0.0f, 1.0f);
+    const float inside = std::min(std::min(px - x, x + w - px), std::min(py - y, y + h - py));
+    return std::clamp(inside + 0.5f, 0.0f, 1.0f);
 }
 
-void tintRound(Canvas &c, int x, int y, int w, int h, int r, Rgb colour,
-               float alpha) {
-  for (int yy = std::max(0, y); yy < std::min(c.height(), y + h); ++yy)
-    for (int xx = std::max(0, x); xx < std::min(c.width(), x + w); ++xx) {
-      if (isKey(c.get(xx, yy)))
-        continue;
-      c.blend(xx, yy, colour,
-              alpha * roundRectCoverage(
-                          xx + 0.5f, yy + 0.5f, static_cast<float>(x),
-                          static_cast<float>(y), static_cast<float>(w),
-                          static_cast<float>(h), static_cast<float>(r)));
+void roundGradient(Canvas& c, int x, int y, int w, int h, int r, Rgb top, Rgb bottom) {
+    for (int yy = std::max(0, y); yy < std::min(c.height(), y + h); ++yy) {
+        const Rgb row =
+            mix(top, bottom, h > 1 ? static_cast<float>(yy - y) / static_cast<float>(h - 1) : 0.0f);
+        for (int xx = std::max(0, x); xx < std::min(c.width(), x + w); ++xx)
+            c.blend(xx, yy, row,
+                    roundRectCoverage(xx + 0.5f, yy + 0.5f, static_cast<float>(x), static_cast<float>(y),
+                                      static_cast<float>(w), static_cast<float>(h), static_cast<float>(r)));
     }
 }
 
-void softShadow(Canvas &c, int x, int y, int w, int h, int r, int dx, int dy,
-                float alpha) {
-  for (int i = 3; i >= 0; --i)
-    tintRound(c, x + dx - i, y + dy - i, w + 2 * i, h + 2 * i, r + i, kBlack,
-              alpha / 4);
+void tintRound(Canvas& c, int x, int y, int w, int h, int r, Rgb colour, float alpha) {
+    for (int yy = std::max(0, y); yy < std::min(c.height(), y + h); ++yy)
+        for (int xx = std::max(0, x); xx < std::min(c.width(), x + w); ++xx) {
+            if (isKey(c.get(xx, yy))) continue;
+            c.blend(xx, yy, colour,
+                    alpha * roundRectCoverage(xx + 0.5f, yy + 0.5f, static_cast<float>(x),
+                                              static_cast<float>(y), static_cast<float>(w),
+                                              static_cast<float>(h), static_cast<float>(r)));
+        }
 }
 
-void panel(Canvas &c, int x, int y, int w, int h, const PanelStyle &s) {
-  const int rw = s.rimWidth;
-  roundGradient(c, x, y, w, h, s.radius, lighten(s.rim, 0.25f), s.rim);
-  roundGradient(c, x + rw, y + rw, w - 2 * rw, h - 2 * rw,
-                std::max(2, s.radius - rw), s.top, s.bottom);
-  c.frameRoundRect(x + rw, y + rw, w - 2 * rw, h - 2 * rw,
-                   std::max(2, s.radius - rw), 2, s.highlight);
+void softShadow(Canvas& c, int x, int y, int w, int h, int r, int dx, int dy, float alpha) {
+    for (int i = 3; i >= 0; --i)
+        tintRound(c, x + dx - i, y + dy - i, w + 2 * i, h + 2 * i, r + i, kBlack, alpha / 4);
+}
+
+void panel(Canvas& c, int x, int y, int w, int h, const PanelStyle& s) {
+    const int rw = s.rimWidth;
+    roundGradient(c, x, y, w, h, s.radius, lighten(s.rim, 0.25f), s.rim);
+    roundGradient(c, x + rw, y + rw, w - 2 * rw, h - 2 * rw, std::max(2, s.radius - rw), s.top, s.bottom);
+    c.frameRoundRect(x + rw, y + rw, w - 2 * rw, h - 2 * rw, std::max(2, s.radius - rw), 2, s.highlight);
 }
 
 PanelStyle navyPanel() {
-  return {.rim = {246, 214, 120},
-          .highlight = {120, 150, 220},
-          .top = {44, 62, 124},
-          .bottom = {22, 32, 74}};
+    return {
+        .rim = {246, 214, 120}, .highlight = {120, 150, 220}, .top = {44, 62, 124}, .bottom = {22, 32, 74}};
 }
 
 PanelStyle creamPanel() {
-  return {.rim = {214, 120, 150},
-          .highlight = kWhite,
-          .top = {255, 252, 242},
-          .bottom = {250, 238, 214}};
+    return {.rim = {214, 120, 150}, .highlight = kWhite, .top = {255, 252, 242}, .bottom = {250, 238, 214}};
 }
 
-void button(Canvas &c, int x, int y, int w, int h, Rgb base,
-            std::string_view label, int size) {
-  const int r = h / 2;
-  roundGradient(c, x, y, w, h, r, darken(base, 0.25f), darken(base, 0.45f));
-  roundGradient(c, x + 3, y + 3, w - 6, h - 6, r - 3, lighten(base, 0.35f),
-                base);
-  tintRound(c, x + 8, y + 5, w - 16, (h - 10) / 2, (h - 10) / 4, kWhite, 0.28f);
-  c.frameRoundRect(x + 3, y + 3, w - 6, h - 6, r - 3, 1, lighten(base, 0.6f));
-  const int ty = y + (h - size) / 2 - size / 10;
-  c.textCentred(x + w / 2, ty, label, size, kWhite, 2, darken(base, 0.6f));
+void button(Canvas& c, int x, int y, int w, int h, Rgb base, std::string_view label, int size) {
+    const int r = h / 2;
+    roundGradient(c, x, y, w, h, r, darken(base, 0.25f), darken(base, 0.45f));
+    roundGradient(c, x + 3, y + 3, w - 6, h - 6, r - 3, lighten(base, 0.35f), base);
+    tintRound(c, x + 8, y + 5, w - 16, (h - 10) / 2, (h - 10) / 4, kWhite, 0.28f);
+    c.frameRoundRect(x + 3, y + 3, w - 6, h - 6, r - 3, 1, lighten(base, 0.6f));
+    const int ty = y + (h - size) / 2 - size / 10;
+    c.textCentred(x + w / 2, ty, label, size, kWhite, 2, darken(base, 0.6f));
 }
 
-void star(Canvas &c, float cx, float cy, float outer, float inner, int points,
-          Rgb colour, float rotationDeg) {
-  Points pts;
-  for (int i = 0; i < points * 2; ++i) {
-    const float a = (rotationDeg + 180.0f * static_cast<float>(i) /
-                                       static_cast<float>(points)) *
-                    kPi / 180.0f;
-    const float rr = i % 2 == 0 ? outer : inner;
-    pts.emplace_back(cx + rr * std::cos(a), cy + rr * std::sin(a));
-  }
-  c.fillPolygon(pts, colour);
-}
-
-void sparkle(Canvas &c, float cx, float cy, float size, Rgb colour) {
-  star(c, cx, cy, size, size * 0.22f, 4, colour, -90);
-  c.fillCircle(cx, cy, size * 0.18f, kWhite);
-}
-
-void glow(Canvas &c, float cx, float cy, float radius, Rgb colour,
-          float alpha) {
-  for (int y = static_cast<int>(cy - radius);
-       y <= static_cast<int>(cy + radius); ++y)
-    for (int x = static_cast<int>(cx - radius);
-         x <= static_cast<int>(cx + radius); ++x) {
-      const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / radius;
-      if (d >= 1 || isKey(c.get(x, y)))
-        continue;
-      c.blend(x, y, colour, alpha * (1 - d) * (1 - d));
+void star(Canvas& c, float cx, float cy, float outer, float inner, int points, Rgb colour,
+          float rotationDeg) {
+    Points pts;
+    for (int i = 0; i < points * 2; ++i) {
+        const float a =
+            (rotationDeg + 180.0f * static_cast<float>(i) / static_cast<float>(points)) * kPi / 180.0f;
+        const float rr = i % 2 == 0 ? outer : inner;
+        pts.emplace_back(cx + rr * std::cos(a), cy + rr * std::sin(a));
     }
+    c.fillPolygon(pts, colour);
 }
 
-void rays(Canvas &c, float cx, float cy, float length, int count, float width,
-          Rgb colour, float alpha, float rotationDeg) {
-  Canvas mask(c.width(), c.height(), kBlack);
-  for (int i = 0; i < count; ++i) {
-    const float a = (rotationDeg + 360.0f * static_cast<float>(i) /
-                                       static_cast<float>(count)) *
-                    kPi / 180.0f;
-    const float half = width * kPi / 360.0f;
-    mask.fillPolygon(
-        {{cx, cy},
-         {cx + length * std::cos(a - half), cy + length * std::sin(a - half)},
-         {cx + length * std::cos(a + half), cy + length * std::sin(a + half)}},
-        kWhite);
-  }
-  blendMask(c, mask, 0, 0, colour, alpha);
+void sparkle(Canvas& c, float cx, float cy, float size, Rgb colour) {
+    star(c, cx, cy, size, size * 0.22f, 4, colour, -90);
+    c.fillCircle(cx, cy, size * 0.18f, kWhite);
 }
 
-void heart(Canvas &c, float cx, float cy, float size, Rgb colour) {
-  const float r = size * 0.3f;
-  c.fillCircle(cx - r * 0.95f, cy - r * 0.4f, r, colour);
-  c.fillCircle(cx + r * 0.95f, cy - r * 0.4f, r, colour);
-  c.fillPolygon({{cx - r * 1.9f, cy - r * 0.15f},
-                 {cx + r * 1.9f, cy - r * 0.15f},
-                 {cx, cy + size * 0.55f}},
-                colour);
-}
-
-void gradientText(Canvas &c, int x, int y, std::string_view utf8, int size,
-                  Rgb top, Rgb bottom, int edge, Rgb edgeColour) {
-  if (edge > 0)
-    c.text(x, y, utf8, size, edgeColour, edge, edgeColour);
-  const int pad = 4;
-  Canvas mask(Canvas::textWidth(utf8, size) + 2 * pad, size * 2 + 2 * pad,
-              kBlack);
-  mask.text(pad, pad, utf8, size, kWhite);
-  const float glyphHeight = static_cast<float>(size) * 1.15f;
-  for (int my = 0; my < mask.height(); ++my) {
-    const Rgb row =
-        mix(top, bottom, static_cast<float>(my - pad) / glyphHeight);
-    for (int mx = 0; mx < mask.width(); ++mx) {
-      const Rgb m = mask.get(mx, my);
-      if (m.r > 0)
-        c.blend(x - pad + mx, y - pad + my, row,
-                static_cast<float>(m.r) / 255.0f);
-    }
-  }
-}
-
-void gradientTextCentred(Canvas &c, int cx, int y, std::string_view utf8,
-                         int size, Rgb top, Rgb bottom, int edge,
-                         Rgb edgeColour) {
-  gradientText(c, cx - Canvas::textWidth(utf8, size) / 2, y, utf8, size, top,
-               bottom, edge, edgeColour);
-}
-
-void grain(Canvas &c, int x, int y, int w, int h, std::uint32_t seed,
-           int amplitude) {
-  Rng rng(seed);
-  for (int yy = std::max(0, y); yy < std::min(c.height(), y + h); ++yy)
-    for (int xx = std::max(0, x); xx < std::min(c.width(), x + w); ++xx) {
-      const Rgb p = c.get(xx, yy);
-      const int d = rng.range(-amplitude, amplitude);
-      if (isKey(p))
-        continue;
-      auto ch = [d](std::uint8_t v) {
-        return static_cast<std::uint8_t>(std::clamp(v + d, 0, 254));
-      };
-      c.set(xx, yy, {ch(p.r), ch(p.g), ch(p.b)});
-    }
-}
-
-void woodPlanks(Canvas &c, int x, int y, int w, int h, int plankHeight,
-                Rgb light, Rgb dark, std::uint32_t seed) {
-  Rng rng(seed);
-  for (int py = y, row = 0; py < y + h; py += plankHeight, ++row) {
-    const int ph = std::min(plankHeight, y + h - py);
-    const Rgb tone = mix(light, dark, 0.15f + 0.3f * rng.uniform());
-    c.gradientV(x, py, w, ph, lighten(tone, 0.08f), tone);
-    for (int streak = 0; streak < w / 40; ++streak) {
-      const int sx = x + rng.range(0, w);
-      const int sy = py + rng.range(2, std::max(2, ph - 3));
-      const int len = rng.range(20, 90);
-      c.line(static_cast<float>(sx), static_cast<float>(sy),
-             static_cast<float>(sx + len),
-             static_cast<float>(sy) + rng.uniform() * 2 - 1, 1.0f,
-             mix(tone, dark, 0.45f));
-    }
-    const int joint = x + rng.range(w / 5, w * 4 / 5) + (row % 2) * w / 3;
-    c.fillRect(joint % (x + w), py, 2, ph, darken(dark, 0.2f));
-    c.fillRect(x, py, w, 1, lighten(tone, 0.3f));
-    c.fillRect(x, py + ph - 2, w, 2, darken(dark, 0.25f));
-  }
-}
-
-void diagonalStripes(Canvas &c, int x, int y, int w, int h, int spacing,
-                     int width, Rgb colour, float alpha) {
-  for (int yy = std::max(0, y); yy < std::min(c.height(), y + h); ++yy)
-    for (int xx = std::max(0, x); xx < std::min(c.width(), x + w); ++xx)
-      if (((xx + yy) % spacing + spacing) % spacing < width &&
-          !isKey(c.get(xx, yy)))
-        c.blend(xx, yy, colour, alpha);
-}
-
-void dots(Canvas &c, int x, int y, int w, int h, int spacing, float radius,
-          Rgb colour, float alpha) {
-  for (int row = 0, cy = y + spacing / 2; cy < y + h; cy += spacing, ++row)
-    for (int cx = x + spacing / 2 + (row % 2) * spacing / 2; cx < x + w;
-         cx += spacing)
-      for (int yy = static_cast<int>(cy - radius - 1);
-           yy <= static_cast<int>(cy + radius + 1); ++yy)
-        for (int xx = static_cast<int>(cx - radius - 1);
-             xx <= static_cast<int>(cx + radius + 1); ++xx) {
-          const float d = std::hypot(xx + 0.5f - cx, yy + 0.5f - cy);
-          const float cov = std::clamp(radius + 0.5f - d, 0.0f, 1.0f);
-          if (cov > 0 && !isKey(c.get(xx, yy)))
-            c.blend(xx, yy, colour, alpha * cov);
+void glow(Canvas& c, float cx, float cy, float radius, Rgb colour, float alpha) {
+    for (int y = static_cast<int>(cy - radius); y <= static_cast<int>(cy + radius); ++y)
+        for (int x = static_cast<int>(cx - radius); x <= static_cast<int>(cx + radius); ++x) {
+            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / radius;
+            if (d >= 1 || isKey(c.get(x, y))) continue;
+            c.blend(x, y, colour, alpha * (1 - d) * (1 - d));
         }
 }
 
-void capsule(Canvas &c, float cx, float cy, float r, Rgb colour) {
-  c.fillCircle(cx, cy, r, darken(colour, 0.45f));
-  c.fillCircle(cx, cy, r - 1.5f, {236, 244, 250});
-  Points top;
-  for (int i = 0; i <= 24; ++i) {
-    const float a = kPi + kPi * static_cast<float>(i) / 24.0f;
-    top.emplace_back(cx + (r - 1.5f) * std::cos(a),
-                     cy + (r - 1.5f) * std::sin(a));
-  }
-  c.fillPolygon(top, colour);
-  c.line(cx - r + 1.5f, cy, cx + r - 1.5f, cy, std::max(1.0f, r * 0.12f),
-         darken(colour, 0.3f));
-  c.fillEllipse(cx - r * 0.38f, cy - r * 0.5f, r * 0.26f, r * 0.15f,
-                lighten(colour, 0.7f));
-  c.fillEllipse(cx + r * 0.35f, cy + r * 0.5f, r * 0.22f, r * 0.1f, kWhite);
-}
-
-void miniCard(Canvas &c, int x, int y, int w, int h, Rgb frame, int emblem) {
-  const int r = std::max(2, w / 10);
-  roundGradient(c, x, y, w, h, r, lighten(frame, 0.2f), darken(frame, 0.2f));
-  const int m = std::max(2, w / 12);
-  const int artH = h * 6 / 10;
-  c.gradientV(x + m, y + m, w - 2 * m, artH, lighten(frame, 0.75f),
-              lighten(frame, 0.35f));
-  const float ex = x + w / 2.0f, ey = y + m + artH / 2.0f,
-              es = std::min(w, artH) * 0.32f;
-  switch (emblem % 5) {
-  case 0:
-    star(c, ex, ey, es, es * 0.45f, 5, kGold);
-    break;
-  case 1:
-    heart(c, ex, ey, es * 1.6f, kPink);
-    break;
-  case 2:
-    c.fillPolygon({{ex, ey - es},
-                   {ex + es * 0.75f, ey},
-                   {ex, ey + es},
-                   {ex - es * 0.75f, ey}},
-                  kSky);
-    c.fillPolygon({{ex, ey - es}, {ex + es * 0.75f, ey}, {ex, ey}},
-                  lighten(kSky, 0.5f));
-    break;
-  case 3:
-    c.fillCircle(ex, ey, es, kGold);
-    c.fillCircle(ex + es * 0.45f, ey - es * 0.25f, es * 0.85f,
-                 lighten(frame, 0.55f));
-    break;
-  default:
-    c.fillCircle(ex, ey, es * 0.6f, {255, 150, 60});
-    for (int i = 0; i < 8; ++i) {
-      const float a = kPi * static_cast<float>(i) / 4.0f;
-      c.line(ex + es * 0.75f * std::cos(a), ey + es * 0.75f * std::sin(a),
-             ex + es * std::cos(a), ey + es * std::sin(a),
-             std::max(1.0f, es * 0.12f), {255, 150, 60});
+void rays(Canvas& c, float cx, float cy, float length, int count, float width, Rgb colour, float alpha,
+          float rotationDeg) {
+    Canvas mask(c.width(), c.height(), kBlack);
+    for (int i = 0; i < count; ++i) {
+        const float a =
+            (rotationDeg + 360.0f * static_cast<float>(i) / static_cast<float>(count)) * kPi / 180.0f;
+        const float half = width * kPi / 360.0f;
+        mask.fillPolygon({{cx, cy},
+                          {cx + length * std::cos(a - half), cy + length * std::sin(a - half)},
+                          {cx + length * std::cos(a + half), cy + length * std::sin(a + half)}},
+                         kWhite);
     }
-    break;
-  }
-  const int barY = y + m + artH + m;
-  c.fillRect(x + m, barY, w - 2 * m, std::max(2, (y + h - m) - barY), kCream);
-  const int lines = std::max(1, ((y + h - m) - barY) / std::max(3, h / 12));
-  for (int i = 0; i < lines && i < 3; ++i)
-    c.fillRect(x + m + 2, barY + 2 + i * std::max(3, h / 12),
-               (w - 2 * m - 4) * (3 - i) / 3, std::max(1, h / 40),
-               {170, 160, 170});
+    blendMask(c, mask, 0, 0, colour, alpha);
 }
 
-void miniCardBack(Canvas &c, int x, int y, int w, int h) {
-  const int r = std::max(2, w / 10);
-  roundGradient(c, x, y, w, h, r, {250, 220, 120}, {210, 160, 60});
-  const int m = std::max(2, w / 14);
-  roundGradient(c, x + m, y + m, w - 2 * m, h - 2 * m, std::max(1, r - m),
-                {60, 86, 170}, {26, 36, 92});
-  const float cx = x + w / 2.0f, cy = y + h / 2.0f, s = std::min(w, h) * 0.3f;
-  c.ring(cx, cy, s, std::max(1.0f, s * 0.12f), kGold);
-  star(c, cx, cy, s * 0.8f, s * 0.35f, 4, {255, 236, 160});
+void heart(Canvas& c, float cx, float cy, float size, Rgb colour) {
+    const float r = size * 0.3f;
+    c.fillCircle(cx - r * 0.95f, cy - r * 0.4f, r, colour);
+    c.fillCircle(cx + r * 0.95f, cy - r * 0.4f, r, colour);
+    c.fillPolygon({{cx - r * 1.9f, cy - r * 0.15f}, {cx + r * 1.9f, cy - r * 0.15f}, {cx, cy + size * 0.55f}},
+                  colour);
 }
 
-void trophy(Canvas &c, float cx, float topY, float s) {
-  const Rgb gold{255, 200, 60}, deep{214, 140, 20}, shine{255, 244, 190};
-  c.ring(cx - 30 * s, topY + 18 * s, 14 * s, 5 * s, deep);
-  c.ring(cx + 30 * s, topY + 18 * s, 14 * s, 5 * s, deep);
-  Points bowl;
-  for (int i = 0; i <= 16; ++i) {
-    const float a = kPi * static_cast<float>(i) / 16.0f;
-    bowl.emplace_back(cx + 30 * s * std::cos(a),
-                      topY + 30 * s * std::sin(a) + 6 * s);
-  }
-  bowl.emplace_back(cx - 30 * s, topY);
-  bowl.emplace_back(cx + 30 * s, topY);
-  c.fillPolygon(bowl, gold);
-  c.fillEllipse(cx, topY, 30 * s, 6 * s, deep);
-  c.fillRect(static_cast<int>(cx - 5 * s), static_cast<int>(topY + 34 * s),
-             static_cast<int>(10 * s), static_cast<int>(14 * s), deep);
-  roundGradient(c, static_cast<int>(cx - 22 * s),
-                static_cast<int>(topY + 46 * s), static_cast<int>(44 * s),
-                static_cast<int>(10 * s), static_cast<int>(3 * s), gold, deep);
-  roundGradient(c, static_cast<int>(cx - 28 * s),
-                static_cast<int>(topY + 56 * s), static_cast<int>(56 * s),
-                static_cast<int>(12 * s), static_cast<int>(3 * s),
-                {150, 90, 60}, {110, 64, 40});
-  c.line(cx - 16 * s, topY + 10 * s, cx - 10 * s, topY + 28 * s, 4 * s, shine);
-  star(c, cx + 4 * s, topY + 16 * s, 9 * s, 4 * s, 5, shine);
-}
-
-void pasteTilted(Canvas &c, const Canvas &src, float cx, float cy,
-                 float degrees) {
-  const float rad = degrees * kPi / 180.0f;
-  const float cs = std::cos(rad), sn = std::sin(rad);
-  const float half = std::hypot(static_cast<float>(src.width()),
-                                static_cast<float>(src.height())) /
-                         2 +
-                     2;
-  const float scx = src.width() / 2.0f, scy = src.height() / 2.0f;
-  constexpr int kSamples = 3;
-  for (int y = static_cast<int>(cy - half); y <= static_cast<int>(cy + half);
-       ++y)
-    for (int x = static_cast<int>(cx - half); x <= static_cast<int>(cx + half);
-         ++x) {
-      int r = 0, g = 0, b = 0, n = 0;
-      for (int sy = 0; sy < kSamples; ++sy)
-        for (int sx = 0; sx < kSamples; ++sx) {
-          const float dx = x + (sx + 0.5f) / kSamples - cx,
-                      dy = y + (sy + 0.5f) / kSamples - cy;
-          const float ux = cs * dx + sn * dy + scx,
-                      uy = -sn * dx + cs * dy + scy;
-          if (ux < 0 || uy < 0 || ux >= src.width() || uy >= src.height())
-            continue;
-          const Rgb p = src.get(static_cast<int>(ux), static_cast<int>(uy));
-          if (isKey(p))
-            continue;
-          r += p.r;
-          g += p.g;
-          b += p.b;
-          ++n;
+void gradientText(Canvas& c, int x, int y, std::string_view utf8, int size, Rgb top, Rgb bottom, int edge,
+                  Rgb edgeColour) {
+    if (edge > 0) c.text(x, y, utf8, size, edgeColour, edge, edgeColour);
+    const int pad = 4;
+    Canvas mask(Canvas::textWidth(utf8, size) + 2 * pad, size * 2 + 2 * pad, kBlack);
+    mask.text(pad, pad, utf8, size, kWhite);
+    const float glyphHeight = static_cast<float>(size) * 1.15f;
+    for (int my = 0; my < mask.height(); ++my) {
+        const Rgb row = mix(top, bottom, static_cast<float>(my - pad) / glyphHeight);
+        for (int mx = 0; mx < mask.width(); ++mx) {
+            const Rgb m = mask.get(mx, my);
+            if (m.r > 0) c.blend(x - pad + mx, y - pad + my, row, static_cast<float>(m.r) / 255.0f);
         }
-      if (n == 0)
-        continue;
-      c.blend(x, y,
-              {static_cast<std::uint8_t>(r / n),
-               static_cast<std::uint8_t>(g / n),
-               static_cast<std::uint8_t>(b / n)},
-              static_cast<float>(n) / (kSamples * kSamples));
     }
 }
 
-namespace {
-
-// The hair's outline over the forehead: an arc over the head and a zigzag
-// fringe.
-Points fringe(float cx, float cy, float s) {
-  Points pts;
-  for (int i = 0; i <= 20; ++i) {
-    const float a = kPi * static_cast<float>(i) /
-                    20.0f; // right temple over the top to the left temple
-    pts.emplace_back(cx + 42 * s * std::cos(a),
-                     cy + 2 * s - 46 * s * std::sin(a));
-  }
-  const float tips[] = {-40, -30, -22, -12, -4, 6, 14, 24, 32, 40};
-  for (int i = 0; i < 10; ++i) {
-    const float x = cx + tips[i] * s;
-    const float y = cy + (i % 2 == 0 ? -4.0f : -12.0f) * s +
-                    (i == 0 || i == 9 ? 14 * s : 0);
-    pts.emplace_back(x, y);
-  }
-  return pts;
+void gradientTextCentred(Canvas& c, int cx, int y, std::string_view utf8, int size, Rgb top, Rgb bottom,
+                         int edge, Rgb edgeColour) {
+    gradientText(c, cx - Canvas::textWidth(utf8, size) / 2, y, utf8, size, top, bottom, edge, edgeColour);
 }
 
-void eye(Canvas &c, float ex, float ey, float s, const FaceStyle &st,
-         bool left) {
-  if (st.closedEyes) {
-    c.line(ex - 7 * s, ey + 2 * s, ex, ey - 4 * s, 2.6f * s, kInk);
-    c.line(ex, ey - 4 * s, ex + 7 * s, ey + 2 * s, 2.6f * s, kInk);
-    return;
-  }
-  c.fillEllipse(ex, ey, 7.5f * s, 9.5f * s, kWhite);
-  c.fillEllipse(ex, ey + 1.2f * s, 6.2f * s, 8.2f * s, st.eyes);
-  c.fillEllipse(ex, ey + 3 * s, 6.0f * s, 5.0f * s, darken(st.eyes, 0.25f));
-  c.fillEllipse(ex, ey + 1.5f * s, 3.0f * s, 4.0f * s, darken(st.eyes, 0.6f));
-  c.line(ex - 8.5f * s, ey - 7.5f * s, ex + 8.5f * s,
-         ey - 8.5f * s + (left ? 0 : 2 * s), 2.6f * s, kInk);
-  if (st.sparkleEyes) {
-    sparkle(c, ex - 2 * s, ey - 2 * s, 4.2f * s, kWhite);
-    c.fillCircle(ex + 2.8f * s, ey + 4 * s, 1.3f * s, kWhite);
-  } else {
-    c.fillCircle(ex - 2.4f * s, ey - 2.6f * s, 2.4f * s, kWhite);
-    c.fillCircle(ex + 2.6f * s, ey + 3.8f * s, 1.2f * s, kWhite);
-  }
+void grain(Canvas& c, int x, int y, int w, int h, std::uint32_t seed, int amplitude) {
+    Rng rng(seed);
+    for (int yy = std::max(0, y); yy < std::min(c.height(), y + h); ++yy)
+        for (int xx = std::max(0, x); xx < std::min(c.width(), x + w); ++xx) {
+            const Rgb p = c.get(xx, yy);
+            const int d = rng.range(-amplitude, amplitude);
+            if (isKey(p)) continue;
+            auto ch = [d](std::uint8_t v) { return static_cast<std::uint8_t>(std::clamp(v + d, 0, 254)); };
+            c.set(xx, yy, {ch(p.r), ch(p.g), ch(p.b)});
+        }
 }
 
-void mouth(Canvas &c, float cx, float my, float s, Mouth m) {
-  const Rgb lip{150, 50, 60};
-  switch (m) {
-  case Mouth::Smile:
-    c.line(cx - 6 * s, my - 1 * s, cx - 2 * s, my + 2 * s, 2.0f * s, lip);
-    c.line(cx - 2 * s, my + 2 * s, cx + 2 * s, my + 2 * s, 2.0f * s, lip);
-    c.line(cx + 2 * s, my + 2 * s, cx + 6 * s, my - 1 * s, 2.0f * s, lip);
-    break;
-  case Mouth::Open:
-    c.fillEllipse(cx, my + 1 * s, 5.5f * s, 4.5f * s, lip);
-    c.fillEllipse(cx, my + 3 * s, 3.5f * s, 2.0f * s, {240, 120, 130});
-    break;
-  case Mouth::Grin:
-    c.fillPolygon({{cx - 7 * s, my - 1 * s},
-                   {cx + 7 * s, my - 1 * s},
-                   {cx + 4 * s, my + 5 * s},
-                   {cx - 4 * s, my + 5 * s}},
-                  lip);
-    c.fillRect(static_cast<int>(cx - 6 * s), static_cast<int>(my - 1 * s),
-               static_cast<int>(12 * s), std::max(1, static_cast<int>(2 * s)),
-               kWhite);
-    break;
-  case Mouth::Small:
-    c.line(cx - 3 * s, my + 1 * s, cx + 3 * s, my + 1 * s, 2.0f * s, lip);
-    break;
-  }
+void woodPlanks(Canvas& c, int x, int y, int w, int h, int plankHeight, Rgb light, Rgb dark,
+                std::uint32_t seed) {
+    Rng rng(seed);
+    for (int py = y, row = 0; py < y + h; py += plankHeight, ++row) {
+        const int ph = std::min(plankHeight, y + h - py);
+        const Rgb tone = mix(light, dark, 0.15f + 0.3f * rng.uniform());
+        c.gradientV(x, py, w, ph, lighten(tone, 0.08f), tone);
+        for (int streak = 0; streak < w / 40; ++streak) {
+            const int sx = x + rng.range(0, w);
+            const int sy = py + rng.range(2, std::max(2, ph - 3));
+            const int len = rng.range(20, 90);
+            c.line(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sx + len),
+                   static_cast<float>(sy) + rng.uniform() * 2 - 1, 1.0f, mix(tone, dark, 0.45f));
+        }
+        const int joint = x + rng.range(w / 5, w * 4 / 5) + (row % 2) * w / 3;
+        c.fillRect(joint % (x + w), py, 2, ph, darken(dark, 0.2f));
+        c.fillRect(x, py, w, 1, lighten(tone, 0.3f));
+        c.fillRect(x, py + ph - 2, w, 2, darken(dark, 0.25f));
+    }
 }
 
-} // namespace
+void diagonalStripes(Canvas& c, int x, int y, int w, int h, int spacing, int width, Rgb colour, float alpha) {
+    for (int yy = std::max(0, y); yy < std::min(c.height(), y + h); ++yy)
+        for (int xx = std::max(0, x); xx < std::min(c.width(), x + w); ++xx)
+            if (((xx + yy) % spacing + spacing) % spacing < width && !isKey(c.get(xx, yy)))
+                c.blend(xx, yy, colour, alpha);
+}
 
-void face(Canvas &c, float cx, float cy, float s, const FaceStyle &st) {
-  const Rgb hairDark = darken(st.hair, 0.25f);
-  // Hair behind the head.
-  switch (st.hairStyle) {
-  case Hair::Long:
-    roundGradient(c, static_cast<int>(cx - 46 * s),
-                  static_cast<int>(cy - 40 * s), static_cast<int>(92 * s),
-                  static_cast<int>(100 * s), static_cast<int>(30 * s), st.hair,
-                  hairDark);
-    break;
-  case Hair::Twintails:
-    c.fillEllipse(cx - 50 * s, cy + 14 * s, 14 * s, 34 * s, hairDark);
-    c.fillEllipse(cx + 50 * s, cy + 14 * s, 14 * s, 34 * s, hairDark);
-    c.fillCircle(cx - 40 * s, cy - 22 * s, 7 * s, st.accessory);
-    c.fillCircle(cx + 40 * s, cy - 22 * s, 7 * s, st.accessory);
-    break;
-  case Hair::Ponytail:
-    c.fillEllipse(cx + 40 * s, cy - 10 * s, 16 * s, 30 * s, hairDark);
-    c.fillEllipse(cx + 48 * s, cy + 16 * s, 11 * s, 26 * s, hairDark);
-    break;
-  case Hair::Bob:
-    c.fillEllipse(cx, cy + 2 * s, 47 * s, 44 * s, hairDark);
-    break;
-  case Hair::Short:
-    c.fillEllipse(cx, cy - 4 * s, 45 * s, 42 * s, hairDark);
-    break;
-  }
-  // Head, ears, fringe and side locks.
-  c.fillEllipse(cx, cy + 4 * s, 38 * s, 36 * s, st.skin);
-  c.fillEllipse(cx, cy + 26 * s, 24 * s, 14 * s, st.skin);
-  c.fillPolygon(fringe(cx, cy, s), st.hair);
-  c.fillEllipse(cx - 39 * s, cy + 10 * s, 7 * s, 22 * s, st.hair);
-  c.fillEllipse(cx + 39 * s, cy + 10 * s, 7 * s, 22 * s, st.hair);
-  c.line(cx - 18 * s, cy - 30 * s, cx - 8 * s, cy - 38 * s, 3 * s,
-         lighten(st.hair, 0.45f));
-  // Eyes, brows, cheeks, mouth.
-  eye(c, cx - 15 * s, cy + 8 * s, s, st, true);
-  eye(c, cx + 15 * s, cy + 8 * s, s, st, false);
-  if (st.blush) {
-    c.fillEllipse(cx - 24 * s, cy + 20 * s, 6 * s, 3 * s, {255, 170, 180});
-    c.fillEllipse(cx + 24 * s, cy + 20 * s, 6 * s, 3 * s, {255, 170, 180});
-  }
-  mouth(c, cx, cy + 25 * s, s, st.mouth);
-  // Accessory.
-  switch (st.accessoryKind) {
-  case 1: // ribbon on the right of the head
-    c.fillPolygon({{cx + 26 * s, cy - 36 * s},
-                   {cx + 10 * s, cy - 48 * s},
-                   {cx + 12 * s, cy - 26 * s}},
-                  st.accessory);
-    c.fillPolygon({{cx + 26 * s, cy - 36 * s},
-                   {cx + 44 * s, cy - 46 * s},
-                   {cx + 40 * s, cy - 24 * s}},
-                  st.accessory);
-    c.fillCircle(cx + 26 * s, cy - 36 * s, 5 * s, darken(st.accessory, 0.2f));
-    break;
-  case 2: // hair clip over the left brow
-    star(c, cx - 26 * s, cy - 22 * s, 7 * s, 3 * s, 5, st.accessory);
-    break;
-  case 3: { // the shop's cap
-    Points cap;
+void dots(Canvas& c, int x, int y, int w, int h, int spacing, float radius, Rgb colour, float alpha) {
+    for (int row = 0, cy = y + spacing / 2; cy < y + h; cy += spacing, ++row)
+        for (int cx = x + spacing / 2 + (row % 2) * spacing / 2; cx < x + w; cx += spacing)
+            for (int yy = static_cast<int>(cy - radius - 1); yy <= static_cast<int>(cy + radius + 1); ++yy)
+                for (int xx = static_cast<int>(cx - radius - 1); xx <= static_cast<int>(cx + radius + 1);
+                     ++xx) {
+                    const float d = std::hypot(xx + 0.5f - cx, yy + 0.5f - cy);
+                    const float cov = std::clamp(radius + 0.5f - d, 0.0f, 1.0f);
+                    if (cov > 0 && !isKey(c.get(xx, yy))) c.blend(xx, yy, colour, alpha * cov);
+                }
+}
+
+void capsule(Canvas& c, float cx, float cy, float r, Rgb colour) {
+    c.fillCircle(cx, cy, r, darken(colour, 0.45f));
+    c.fillCircle(cx, cy, r - 1.5f, {236, 244, 250});
+    Points top;
+    for (int i = 0; i <= 24; ++i) {
+        const float a = kPi + kPi * static_cast<float>(i) / 24.0f;
+        top.emplace_back(cx + (r - 1.5f) * std::cos(a), cy + (r - 1.5f) * std::sin(a));
+    }
+    c.fillPolygon(top, colour);
+    c.line(cx - r + 1.5f, cy, cx + r - 1.5f, cy, std::max(1.0f, r * 0.12f), darken(colour, 0.3f));
+    c.fillEllipse(cx - r * 0.38f, cy - r * 0.5f, r * 0.26f, r * 0.15f, lighten(colour, 0.7f));
+    c.fillEllipse(cx + r * 0.35f, cy + r * 0.5f, r * 0.22f, r * 0.1f, kWhite);
+}
+
+void miniCard(Canvas& c, int x, int y, int w, int h, Rgb frame, int emblem) {
+    const int r = std::max(2, w / 10);
+    roundGradient(c, x, y, w, h, r, lighten(frame, 0.2f), darken(frame, 0.2f));
+    const int m = std::max(2, w / 12);
+    const int artH = h * 6 / 10;
+    c.gradientV(x + m, y + m, w - 2 * m, artH, lighten(frame, 0.75f), lighten(frame, 0.35f));
+    const float ex = x + w / 2.0f, ey = y + m + artH / 2.0f, es = std::min(w, artH) * 0.32f;
+    switch (emblem % 5) {
+    case 0:
+        star(c, ex, ey, es, es * 0.45f, 5, kGold);
+        break;
+    case 1:
+        heart(c, ex, ey, es * 1.6f, kPink);
+        break;
+    case 2:
+        c.fillPolygon({{ex, ey - es}, {ex + es * 0.75f, ey}, {ex, ey + es}, {ex - es * 0.75f, ey}}, kSky);
+        c.fillPolygon({{ex, ey - es}, {ex + es * 0.75f, ey}, {ex, ey}}, lighten(kSky, 0.5f));
+        break;
+    case 3:
+        c.fillCircle(ex, ey, es, kGold);
+        c.fillCircle(ex + es * 0.45f, ey - es * 0.25f, es * 0.85f, lighten(frame, 0.55f));
+        break;
+    default:
+        c.fillCircle(ex, ey, es * 0.6f, {255, 150, 60});
+        for (int i = 0; i < 8; ++i) {
+            const float a = kPi * static_cast<float>(i) / 4.0f;
+            c.line(ex + es * 0.75f * std::cos(a), ey + es * 0.75f * std::sin(a), ex + es * std::cos(a),
+                   ey + es * std::sin(a), std::max(1.0f, es * 0.12f), {255, 150, 60});
+        }
+        break;
+    }
+    const int barY = y + m + artH + m;
+    c.fillRect(x + m, barY, w - 2 * m, std::max(2, (y + h - m) - barY), kCream);
+    const int lines = std::max(1, ((y + h - m) - barY) / std::max(3, h / 12));
+    for (int i = 0; i < lines && i < 3; ++i)
+        c.fillRect(x + m + 2, barY + 2 + i * std::max(3, h / 12), (w - 2 * m - 4) * (3 - i) / 3,
+                   std::max(1, h / 40), {170, 160, 170});
+}
+
+void miniCardBack(Canvas& c, int x, int y, int w, int h) {
+    const int r = std::max(2, w / 10);
+    roundGradient(c, x, y, w, h, r, {250, 220, 120}, {210, 160, 60});
+    const int m = std::max(2, w / 14);
+    roundGradient(c, x + m, y + m, w - 2 * m, h - 2 * m, std::max(1, r - m), {60, 86, 170}, {26, 36, 92});
+    const float cx = x + w / 2.0f, cy = y + h / 2.0f, s = std::min(w, h) * 0.3f;
+    c.ring(cx, cy, s, std::max(1.0f, s * 0.12f), kGold);
+    star(c, cx, cy, s * 0.8f, s * 0.35f, 4, {255, 236, 160});
+}
+
+void trophy(Canvas& c, float cx, float topY, float s) {
+    const Rgb gold{255, 200, 60}, deep{214, 140, 20}, shine{255, 244, 190};
+    c.ring(cx - 30 * s, topY + 18 * s, 14 * s, 5 * s, deep);
+    c.ring(cx + 30 * s, topY + 18 * s, 14 * s, 5 * s, deep);
+    Points bowl;
     for (int i = 0; i <= 16; ++i) {
-      const float a = kPi * static_cast<float>(i) / 16.0f;
-      cap.emplace_back(cx + 40 * s * std::cos(a),
-                       cy - 22 * s - 30 * s * std::sin(a));
+        const float a = kPi * static_cast<float>(i) / 16.0f;
+        bowl.emplace_back(cx + 30 * s * std::cos(a), topY + 30 * s * std::sin(a) + 6 * s);
     }
-    c.fillPolygon(cap, st.accessory);
-    c.fillEllipse(cx, cy - 22 * s, 46 * s, 7 * s, darken(st.accessory, 0.25f));
-    star(c, cx, cy - 38 * s, 9 * s, 4 * s, 5, kGold);
-    break;
-  }
-  default:
-    break;
-  }
+    bowl.emplace_back(cx - 30 * s, topY);
+    bowl.emplace_back(cx + 30 * s, topY);
+    c.fillPolygon(bowl, gold);
+    c.fillEllipse(cx, topY, 30 * s, 6 * s, deep);
+    c.fillRect(static_cast<int>(cx - 5 * s), static_cast<int>(topY + 34 * s), static_cast<int>(10 * s),
+               static_cast<int>(14 * s), deep);
+    roundGradient(c, static_cast<int>(cx - 22 * s), static_cast<int>(topY + 46 * s), static_cast<int>(44 * s),
+                  static_cast<int>(10 * s), static_cast<int>(3 * s), gold, deep);
+    roundGradient(c, static_cast<int>(cx - 28 * s), static_cast<int>(topY + 56 * s), static_cast<int>(56 * s),
+                  static_cast<int>(12 * s), static_cast<int>(3 * s), {150, 90, 60}, {110, 64, 40});
+    c.line(cx - 16 * s, topY + 10 * s, cx - 10 * s, topY + 28 * s, 4 * s, shine);
+    star(c, cx + 4 * s, topY + 16 * s, 9 * s, 4 * s, 5, shine);
 }
 
-FaceStyle shopManagerLook() {
-  FaceStyle f;
-  f.hair = {250, 150, 96};
-  f.eyes = {60, 160, 110};
-  f.hairStyle = Hair::Ponytail;
-  f.mouth = Mouth::Smile;
-  f.accessory = {255, 110, 160};
-  f.accessoryKind = 3;
-  return f;
+void pasteTilted(Canvas& c, const Canvas& src, float cx, float cy, float degrees) {
+    const float rad = degrees * kPi / 180.0f;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    const float half = std::hypot(static_cast<float>(src.width()), static_cast<float>(src.height())) / 2 + 2;
+    const float scx = src.width() / 2.0f, scy = src.height() / 2.0f;
+    constexpr int kSamples = 3;
+    for (int y = static_cast<int>(cy - half); y <= static_cast<int>(cy + half); ++y)
+        for (int x = static_cast<int>(cx - half); x <= static_cast<int>(cx + half); ++x) {
+            int r = 0, g = 0, b = 0, n = 0;
+            for (int sy = 0; sy < kSamples; ++sy)
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const float dx = x + (sx + 0.5f) / kSamples - cx, dy = y + (sy + 0.5f) / kSamples - cy;
+                    const float ux = cs * dx + sn * dy + scx, uy = -sn * dx + cs * dy + scy;
+                    if (ux < 0 || uy < 0 || ux >= src.width() || uy >= src.height()) continue;
+                    const Rgb p = src.get(static_cast<int>(ux), static_cast<int>(uy));
+                    if (isKey(p)) continue;
+                    r += p.r;
+                    g += p.g;
+                    b += p.b;
+                    ++n;
+                }
+            if (n == 0) continue;
+            c.blend(x, y,
+                    {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                     static_cast<std::uint8_t>(b / n)},
+                    static_cast<float>(n) / (kSamples * kSamples));
+        }
 }
 
-FaceStyle visitorLook() {
-  FaceStyle f;
-  f.hair = {120, 78, 52};
-  f.eyes = {200, 120, 40};
-  f.hairStyle = Hair::Short;
-  f.mouth = Mouth::Grin;
-  f.accessory = {255, 220, 80};
-  f.accessoryKind = 2;
-  return f;
+Canvas portraitPart(int number, int x, int y, int w, int h, int outW, int outH) {
+    const Canvas part = drawPortrait(number).cropped(x, y, w, h);
+    Canvas out(outW, outH);
+    out.pasteScaled(part, 0, 0, outW, outH, true);
+    return out;
 }
 
-void managerBody(Canvas &c, float cx, float topY, float s) {
-  c.fillRect(static_cast<int>(cx - 8 * s), static_cast<int>(topY - 6 * s),
-             static_cast<int>(16 * s), static_cast<int>(12 * s),
-             {240, 206, 186});
-  roundGradient(c, static_cast<int>(cx - 46 * s), static_cast<int>(topY),
-                static_cast<int>(92 * s), static_cast<int>(70 * s),
-                static_cast<int>(24 * s), kWhite, {226, 232, 244});
-  // Apron in the shop's pink with its straps and a name badge.
-  roundGradient(c, static_cast<int>(cx - 30 * s),
-                static_cast<int>(topY + 14 * s), static_cast<int>(60 * s),
-                static_cast<int>(60 * s), static_cast<int>(10 * s), kPink,
-                kRose);
-  c.line(cx - 24 * s, topY + 16 * s, cx - 30 * s, topY + 2 * s, 5 * s, kPink);
-  c.line(cx + 24 * s, topY + 16 * s, cx + 30 * s, topY + 2 * s, 5 * s, kPink);
-  c.fillPolygon({{cx - 10 * s, topY}, {cx, topY + 10 * s}, {cx + 10 * s, topY}},
-                {240, 206, 186});
-  c.fillRoundRect(static_cast<int>(cx + 4 * s), static_cast<int>(topY + 22 * s),
-                  static_cast<int>(20 * s), static_cast<int>(11 * s),
-                  static_cast<int>(2 * s), kWhite);
-  c.fillRect(static_cast<int>(cx + 7 * s), static_cast<int>(topY + 26 * s),
-             static_cast<int>(14 * s), std::max(1, static_cast<int>(2 * s)),
-             kRose);
-  heart(c, cx - 14 * s, topY + 30 * s, 9 * s, kWhite);
-}
-
-void visitorBody(Canvas &c, float cx, float topY, float s) {
-  c.fillRect(static_cast<int>(cx - 8 * s), static_cast<int>(topY - 6 * s),
-             static_cast<int>(16 * s), static_cast<int>(12 * s),
-             {240, 206, 186});
-  roundGradient(c, static_cast<int>(cx - 46 * s), static_cast<int>(topY),
-                static_cast<int>(92 * s), static_cast<int>(70 * s),
-                static_cast<int>(24 * s), {90, 150, 230}, {50, 90, 180});
-  c.fillPolygon({{cx - 12 * s, topY}, {cx, topY + 22 * s}, {cx + 12 * s, topY}},
-                kWhite);
-  c.fillPolygon({{cx - 6 * s, topY + 8 * s},
-                 {cx + 6 * s, topY + 8 * s},
-                 {cx, topY + 22 * s}},
-                kRed);
+Canvas portraitWhole(int number, int outW, int outH) {
+    return portraitPart(number, 0, 0, kPortraitWidth, kPortraitHeight, outW, outH);
 }
 
 } // namespace assetgen::art

@@ -37,104 +37,78 @@ Rgb lighten(Rgb c, float t); // towards white
 Rgb darken(Rgb c, float t);  // towards black
 
 // Coverage (0..1) of pixel (px, py) by a rounded rectangle.
-float roundRectCoverage(float px, float py, float x, float y, float w, float h,
-                        float r);
+float roundRectCoverage(float px, float py, float x, float y, float w, float h, float r);
 
 // A rounded rectangle filled with a vertical gradient, anti-aliased on its
 // edge.
-void roundGradient(Canvas &c, int x, int y, int w, int h, int r, Rgb top,
-                   Rgb bottom);
+void roundGradient(Canvas& c, int x, int y, int w, int h, int r, Rgb top, Rgb bottom);
 // Blends a colour over a rounded rectangle (a translucent plate drawn into the
 // picture).
-void tintRound(Canvas &c, int x, int y, int w, int h, int r, Rgb colour,
-               float alpha);
+void tintRound(Canvas& c, int x, int y, int w, int h, int r, Rgb colour, float alpha);
 // A soft shadow under a rounded shape: a darkened, blurred-looking rim offset
 // by (dx, dy).
-void softShadow(Canvas &c, int x, int y, int w, int h, int r, int dx, int dy,
-                float alpha);
+void softShadow(Canvas& c, int x, int y, int w, int h, int r, int dx, int dy, float alpha);
 
 struct PanelStyle {
-  Rgb rim;       // the thick outer frame
-  Rgb highlight; // a thin light line just inside the frame
-  Rgb top, bottom;
-  int rimWidth = 4;
-  int radius = 14;
+    Rgb rim;       // the thick outer frame
+    Rgb highlight; // a thin light line just inside the frame
+    Rgb top, bottom;
+    int rimWidth = 4;
+    int radius = 14;
 };
 // A panel with a thick rounded frame, a light inner line and a gradient body.
-void panel(Canvas &c, int x, int y, int w, int h, const PanelStyle &style);
+void panel(Canvas& c, int x, int y, int w, int h, const PanelStyle& style);
 PanelStyle navyPanel();  // dark body for white texts drawn by the game
 PanelStyle creamPanel(); // light body for dark texts
 
 // A glossy pill button with a centred label (white with a dark edge).
-void button(Canvas &c, int x, int y, int w, int h, Rgb base,
-            std::string_view label, int size);
+void button(Canvas& c, int x, int y, int w, int h, Rgb base, std::string_view label, int size);
 
 // Stars and lights.
-void star(Canvas &c, float cx, float cy, float outer, float inner, int points,
-          Rgb colour, float rotationDeg = -90);
-void sparkle(Canvas &c, float cx, float cy, float size, Rgb colour);
-void glow(Canvas &c, float cx, float cy, float radius, Rgb colour, float alpha);
-void rays(Canvas &c, float cx, float cy, float length, int count, float width,
-          Rgb colour, float alpha, float rotationDeg = 0);
-void heart(Canvas &c, float cx, float cy, float size, Rgb colour);
+void star(Canvas& c, float cx, float cy, float outer, float inner, int points, Rgb colour,
+          float rotationDeg = -90);
+void sparkle(Canvas& c, float cx, float cy, float size, Rgb colour);
+void glow(Canvas& c, float cx, float cy, float radius, Rgb colour, float alpha);
+void rays(Canvas& c, float cx, float cy, float length, int count, float width, Rgb colour, float alpha,
+          float rotationDeg = 0);
+void heart(Canvas& c, float cx, float cy, float size, Rgb colour);
 
 // Text whose body runs from `top` to `bottom` colour, over an outline of `edge`
 // pixels.
-void gradientText(Canvas &c, int x, int y, std::string_view utf8, int size,
-                  Rgb top, Rgb bottom, int edge, Rgb edgeColour);
-void gradientTextCentred(Canvas &c, int cx, int y, std::string_view utf8,
-                         int size, Rgb top, Rgb bottom, int edge,
-                         Rgb edgeColour);
+void gradientText(Canvas& c, int x, int y, std::string_view utf8, int size, Rgb top, Rgb bottom, int edge,
+                  Rgb edgeColour);
+void gradientTextCentred(Canvas& c, int cx, int y, std::string_view utf8, int size, Rgb top, Rgb bottom,
+                         int edge, Rgb edgeColour);
 
 // Surfaces.
-void grain(Canvas &c, int x, int y, int w, int h, std::uint32_t seed,
-           int amplitude);
-void woodPlanks(Canvas &c, int x, int y, int w, int h, int plankHeight,
-                Rgb light, Rgb dark, std::uint32_t seed);
-void diagonalStripes(Canvas &c, int x, int y, int w, int h, int spacing,
-                     int width, Rgb colour, float alpha);
-void dots(Canvas &c, int x, int y, int w, int h, int spacing, float radius,
-          Rgb colour, float alpha);
+void grain(Canvas& c, int x, int y, int w, int h, std::uint32_t seed, int amplitude);
+void woodPlanks(Canvas& c, int x, int y, int w, int h, int plankHeight, Rgb light, Rgb dark,
+                std::uint32_t seed);
+void diagonalStripes(Canvas& c, int x, int y, int w, int h, int spacing, int width, Rgb colour, float alpha);
+void dots(Canvas& c, int x, int y, int w, int h, int spacing, float radius, Rgb colour, float alpha);
 
 // Things of the shop.
 // A capsule of the capsule machine: coloured top half, clear bottom half, seen
 // from the front.
-void capsule(Canvas &c, float cx, float cy, float r, Rgb colour);
+void capsule(Canvas& c, float cx, float cy, float r, Rgb colour);
 // A small face-up trading card with a coloured frame and a simple emblem (no
 // character on it).
-void miniCard(Canvas &c, int x, int y, int w, int h, Rgb frame, int emblem);
+void miniCard(Canvas& c, int x, int y, int w, int h, Rgb frame, int emblem);
 // A small card seen from the back.
-void miniCardBack(Canvas &c, int x, int y, int w, int h);
+void miniCardBack(Canvas& c, int x, int y, int w, int h);
 // A golden cup with handles on a stepped base; topY is the rim, scale 1 gives a
 // cup 60 px wide.
-void trophy(Canvas &c, float cx, float topY, float scale);
+void trophy(Canvas& c, float cx, float topY, float scale);
 // Draws a canvas rotated about its centre at (cx, cy): used for tilted cards.
-void pasteTilted(Canvas &c, const Canvas &src, float cx, float cy,
-                 float degrees);
+void pasteTilted(Canvas& c, const Canvas& src, float cx, float cy, float degrees);
 
-// A face of the shop's people, seen from the front, chibi proportions, centred
-// at (cx, cy).
-enum class Hair { Bob, Long, Twintails, Ponytail, Short };
-enum class Mouth { Smile, Open, Grin, Small };
-struct FaceStyle {
-  Rgb skin{255, 226, 204};
-  Rgb hair;
-  Rgb eyes;
-  Hair hairStyle = Hair::Bob;
-  Mouth mouth = Mouth::Smile;
-  bool blush = true;
-  bool sparkleEyes = false; // star highlights: an eager face
-  bool closedEyes = false;  // happy closed eyes (^ ^)
-  Rgb accessory{255, 255, 255};
-  int accessoryKind = 0; // 0 none, 1 ribbon, 2 hair clip, 3 cap
-};
-void face(Canvas &c, float cx, float cy, float scale, const FaceStyle &style);
-// The shop manager and the visitor, so that every picture of them agrees.
-FaceStyle shopManagerLook();
-FaceStyle visitorLook();
-// Shoulders and apron under a face (the shop manager's uniform) or a jacket
-// (the visitor).
-void managerBody(Canvas &c, float cx, float topY, float scale);
-void visitorBody(Canvas &c, float cx, float topY, float scale);
+// The shop's people as the cards draw them: the shop manager ピコル (card 6) and the visitor
+// 早瀬 ちなつ (card 2, whose field picture stands in the shop).
+inline constexpr int kShopManager = 6;
+inline constexpr int kVisitor = 2;
+// A rectangle (x, y, w, h) of a character's master portrait, scaled to outW x outH, magenta around.
+Canvas portraitPart(int number, int x, int y, int w, int h, int outW, int outH);
+// The character's whole master portrait scaled to outW x outH.
+Canvas portraitWhole(int number, int outW, int outH);
 
 } // namespace assetgen::art

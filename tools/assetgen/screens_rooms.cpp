@@ -20,208 +20,197 @@ constexpr std::array<int, 2> kDeckRowsY{55, 235};
 
 // The dark bands at the top and bottom where the screens write their titles and
 // hints.
-void titleBands(Canvas &c, Rgb accent) {
-  c.gradientV(0, 0, 768, 48, {24, 30, 70}, {40, 52, 110});
-  c.fillRect(0, 48, 768, 3, accent);
-  c.fillRect(0, 51, 768, 1, darken(accent, 0.5f));
-  c.gradientV(0, 448, 768, 32, {40, 52, 110}, {24, 30, 70});
-  c.fillRect(0, 446, 768, 2, accent);
+void titleBands(Canvas& c, Rgb accent) {
+    c.gradientV(0, 0, 768, 48, {24, 30, 70}, {40, 52, 110});
+    c.fillRect(0, 48, 768, 3, accent);
+    c.fillRect(0, 51, 768, 1, darken(accent, 0.5f));
+    c.gradientV(0, 448, 768, 32, {40, 52, 110}, {24, 30, 70});
+    c.fillRect(0, 446, 768, 2, accent);
 }
 
 // A frame where a card of the deck goes: a recessed slot with a thick rim and
 // its number.
-void cardFrame(Canvas &c, int x, int y, Rgb colour, int number) {
-  roundGradient(c, x - 4, y - 4, 128, 178, 11, lighten(colour, 0.2f),
-                darken(colour, 0.2f));
-  roundGradient(c, x - 1, y - 1, 122, 172, 8, darken(colour, 0.55f),
-                darken(colour, 0.35f));
-  c.frameRoundRect(x + 6, y + 6, 108, 158, 6, 2, darken(colour, 0.1f));
-  c.textCentred(x + 60, y + 70, std::to_string(number), 28,
-                darken(colour, 0.15f));
+void cardFrame(Canvas& c, int x, int y, Rgb colour, int number) {
+    roundGradient(c, x - 4, y - 4, 128, 178, 11, lighten(colour, 0.2f), darken(colour, 0.2f));
+    roundGradient(c, x - 1, y - 1, 122, 172, 8, darken(colour, 0.55f), darken(colour, 0.35f));
+    c.frameRoundRect(x + 6, y + 6, 108, 158, 6, 2, darken(colour, 0.1f));
+    c.textCentred(x + 60, y + 70, std::to_string(number), 28, darken(colour, 0.15f));
 }
 
 // A spotlight from above: a soft cone of light.
-void spotlight(Canvas &c, float x, float topWidth, float bottomX,
-               float bottomWidth, float bottomY, float alpha) {
-  Canvas mask(c.width(), c.height(), kBlack);
-  mask.fillPolygon({{x - topWidth / 2, 0},
-                    {x + topWidth / 2, 0},
-                    {bottomX + bottomWidth / 2, bottomY},
-                    {bottomX - bottomWidth / 2, bottomY}},
-                   {120, 120, 120});
-  for (int y = 0; y < c.height(); ++y)
-    for (int xx = 0; xx < c.width(); ++xx)
-      if (mask.get(xx, y).r > 0)
-        c.blend(xx, y, {255, 250, 220},
-                alpha * static_cast<float>(mask.get(xx, y).r) / 255.0f);
+void spotlight(Canvas& c, float x, float topWidth, float bottomX, float bottomWidth, float bottomY,
+               float alpha) {
+    Canvas mask(c.width(), c.height(), kBlack);
+    mask.fillPolygon({{x - topWidth / 2, 0},
+                      {x + topWidth / 2, 0},
+                      {bottomX + bottomWidth / 2, bottomY},
+                      {bottomX - bottomWidth / 2, bottomY}},
+                     {120, 120, 120});
+    for (int y = 0; y < c.height(); ++y)
+        for (int xx = 0; xx < c.width(); ++xx)
+            if (mask.get(xx, y).r > 0)
+                c.blend(xx, y, {255, 250, 220}, alpha * static_cast<float>(mask.get(xx, y).r) / 255.0f);
 }
 
-void barcode(Canvas &c, int x, int y, int w, int h) {
-  Rng rng(1234);
-  for (int bx = x; bx < x + w;) {
-    const int bw = rng.range(1, 3);
-    c.fillRect(bx, y, bw, h, kInk);
-    bx += bw + rng.range(1, 3);
-  }
+void barcode(Canvas& c, int x, int y, int w, int h) {
+    Rng rng(1234);
+    for (int bx = x; bx < x + w;) {
+        const int bw = rng.range(1, 3);
+        c.fillRect(bx, y, bw, h, kInk);
+        bx += bw + rng.range(1, 3);
+    }
 }
 
 } // namespace
 
 Canvas shopTable() {
-  Canvas c(768, 480, kBlack);
-  c.gradientV(0, 0, 768, 480, {44, 104, 180}, {26, 58, 122});
-  diagonalStripes(c, 0, 0, 768, 480, 24, 1, kWhite, 0.06f);
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 768; ++x)
-      if ((((x - y) % 24) + 24) % 24 == 0)
-        c.blend(x, y, kWhite, 0.06f);
-  glow(c, 384, 240, 360, {120, 190, 255}, 0.25f);
-  titleBands(c, kGold);
-  return c;
+    Canvas c(768, 480, kBlack);
+    c.gradientV(0, 0, 768, 480, {44, 104, 180}, {26, 58, 122});
+    diagonalStripes(c, 0, 0, 768, 480, 24, 1, kWhite, 0.06f);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 768; ++x)
+            if ((((x - y) % 24) + 24) % 24 == 0) c.blend(x, y, kWhite, 0.06f);
+    glow(c, 384, 240, 360, {120, 190, 255}, 0.25f);
+    titleBands(c, kGold);
+    return c;
 }
 
 Canvas deckShelf() {
-  Canvas c(768, 480, kBlack);
-  c.gradientV(0, 0, 768, 480, {110, 70, 170}, {50, 30, 100});
-  dots(c, 0, 52, 768, 394, 30, 2.5f, {255, 220, 255}, 0.12f);
-  glow(c, 200, 160, 240, {255, 180, 240}, 0.18f);
-  glow(c, 600, 320, 260, {180, 200, 255}, 0.18f);
-  Rng rng(55);
-  for (int i = 0; i < 18; ++i)
-    sparkle(c, static_cast<float>(rng.range(10, 758)),
-            static_cast<float>(rng.range(60, 440)),
-            static_cast<float>(rng.range(3, 7)), {255, 240, 255});
-  titleBands(c, kPink);
-  return c;
+    Canvas c(768, 480, kBlack);
+    c.gradientV(0, 0, 768, 480, {110, 70, 170}, {50, 30, 100});
+    dots(c, 0, 52, 768, 394, 30, 2.5f, {255, 220, 255}, 0.12f);
+    glow(c, 200, 160, 240, {255, 180, 240}, 0.18f);
+    glow(c, 600, 320, 260, {180, 200, 255}, 0.18f);
+    Rng rng(55);
+    for (int i = 0; i < 18; ++i)
+        sparkle(c, static_cast<float>(rng.range(10, 758)), static_cast<float>(rng.range(60, 440)),
+                static_cast<float>(rng.range(3, 7)), {255, 240, 255});
+    titleBands(c, kPink);
+    return c;
 }
 
 Canvas deckContents() {
-  Canvas c(768, 480, kBlack);
-  titleBands(c, kGold);
-  c.gradientV(0, 52, 768, 394, {255, 246, 232}, {246, 230, 210});
-  dots(c, 0, 52, 768, 394, 24, 2, {240, 200, 200}, 0.45f);
-  for (int k = 0; k < 10; ++k) {
-    const bool item = k >= 7;
-    cardFrame(c, kDeckColumnsX[static_cast<std::size_t>(k % 5)],
-              kDeckRowsY[static_cast<std::size_t>(k / 5)],
-              item ? Rgb{70, 180, 110} : Rgb{80, 120, 220},
-              item ? k - 6 : k + 1);
-  }
-  // The legend at the bottom left: which frames hold characters and which hold
-  // items.
-  roundGradient(c, 16, 456, 16, 16, 4, {110, 150, 240}, {60, 100, 210});
-  c.text(38, 455, "キャラ×７", 16, kWhite, 1);
-  roundGradient(c, 138, 456, 16, 16, 4, {100, 210, 140}, {50, 160, 90});
-  c.text(160, 455, "アイテム×３", 16, kWhite, 1);
-  return c;
+    Canvas c(768, 480, kBlack);
+    titleBands(c, kGold);
+    c.gradientV(0, 52, 768, 394, {255, 246, 232}, {246, 230, 210});
+    dots(c, 0, 52, 768, 394, 24, 2, {240, 200, 200}, 0.45f);
+    for (int k = 0; k < 10; ++k) {
+        const bool item = k >= 7;
+        cardFrame(c, kDeckColumnsX[static_cast<std::size_t>(k % 5)],
+                  kDeckRowsY[static_cast<std::size_t>(k / 5)], item ? Rgb{70, 180, 110} : Rgb{80, 120, 220},
+                  item ? k - 6 : k + 1);
+    }
+    // The legend at the bottom left: which frames hold characters and which hold
+    // items.
+    roundGradient(c, 16, 456, 16, 16, 4, {110, 150, 240}, {60, 100, 210});
+    c.text(38, 455, "キャラ×７", 16, kWhite, 1);
+    roundGradient(c, 138, 456, 16, 16, 4, {100, 210, 140}, {50, 160, 90});
+    c.text(160, 455, "アイテム×３", 16, kWhite, 1);
+    return c;
 }
 
 Canvas seriesChoice() {
-  Canvas c(768, 480, kBlack);
-  c.gradientV(0, 0, 768, 480, {214, 120, 176}, {120, 66, 150});
-  static constexpr std::array<Rgb, 5> kColours{
-      {kPink, kSky, kGold, kMint, kLilac}};
-  Rng rng(77);
-  for (int i = 0; i < 26; ++i) {
-    const float x = static_cast<float>(rng.range(0, 768)),
-                y = static_cast<float>(rng.range(60, 440));
-    if ((x > 50 && x < 560 && y > 130 && y < 380) || x > 560)
-      continue; // the panels and the machine stand clear
-    capsule(c, x, y, static_cast<float>(rng.range(10, 18)),
-            mix(kColours[static_cast<std::size_t>(i) % 5], kWhite, 0.35f));
-  }
-  tintRound(c, 54, 140, 500, 260, 20, {40, 20, 60}, 0.3f);
-  // A capsule machine standing at the right.
-  c.fillCircle(660, 180, 76, {180, 40, 70});
-  c.fillCircle(660, 180, 70, {220, 238, 252});
-  for (int i = 0; i < 14; ++i)
-    capsule(c, 610.0f + (i % 5) * 25, 160.0f + (i / 5) * 24 + (i % 2) * 6, 12,
-            kColours[static_cast<std::size_t>(i) % 5]);
-  c.fillEllipse(630, 140, 18, 9, kWhite);
-  roundGradient(c, 596, 236, 128, 150, 18, {240, 80, 96}, {180, 36, 56});
-  roundGradient(c, 606, 250, 108, 28, 8, kWhite, {240, 232, 236});
-  c.textCentred(660, 255, "カプセル", 16, kRose);
-  c.fillCircle(660, 318, 24, kWhite);
-  c.line(642, 318, 678, 318, 8, {190, 60, 80});
-  roundGradient(c, 626, 350, 68, 26, 6, {60, 20, 30}, {90, 40, 52});
-  c.fillRect(600, 386, 120, 10, {110, 20, 40});
-  titleBands(c, kPink);
-  return c;
+    Canvas c(768, 480, kBlack);
+    c.gradientV(0, 0, 768, 480, {214, 120, 176}, {120, 66, 150});
+    static constexpr std::array<Rgb, 5> kColours{{kPink, kSky, kGold, kMint, kLilac}};
+    Rng rng(77);
+    for (int i = 0; i < 26; ++i) {
+        const float x = static_cast<float>(rng.range(0, 768)), y = static_cast<float>(rng.range(60, 440));
+        if ((x > 50 && x < 560 && y > 130 && y < 380) || x > 560)
+            continue; // the panels and the machine stand clear
+        capsule(c, x, y, static_cast<float>(rng.range(10, 18)),
+                mix(kColours[static_cast<std::size_t>(i) % 5], kWhite, 0.35f));
+    }
+    tintRound(c, 54, 140, 500, 260, 20, {40, 20, 60}, 0.3f);
+    // A capsule machine standing at the right.
+    c.fillCircle(660, 180, 76, {180, 40, 70});
+    c.fillCircle(660, 180, 70, {220, 238, 252});
+    for (int i = 0; i < 14; ++i)
+        capsule(c, 610.0f + (i % 5) * 25, 160.0f + (i / 5) * 24 + (i % 2) * 6, 12,
+                kColours[static_cast<std::size_t>(i) % 5]);
+    c.fillEllipse(630, 140, 18, 9, kWhite);
+    roundGradient(c, 596, 236, 128, 150, 18, {240, 80, 96}, {180, 36, 56});
+    roundGradient(c, 606, 250, 108, 28, 8, kWhite, {240, 232, 236});
+    c.textCentred(660, 255, "カプセル", 16, kRose);
+    c.fillCircle(660, 318, 24, kWhite);
+    c.line(642, 318, 678, 318, 8, {190, 60, 80});
+    roundGradient(c, 626, 350, 68, 26, 6, {60, 20, 30}, {90, 40, 52});
+    c.fillRect(600, 386, 120, 10, {110, 20, 40});
+    titleBands(c, kPink);
+    return c;
 }
 
 Canvas deckErase() {
-  Canvas c(768, 480, kBlack);
-  c.gradientV(0, 0, 768, 480, {110, 30, 50}, {50, 10, 30});
-  diagonalStripes(c, 0, 0, 768, 480, 40, 18, kBlack, 0.12f);
-  titleBands(c, {255, 200, 40});
-  // Warning stripes along the top band's edge.
-  for (int x = -20; x < 768; x += 28)
-    c.fillPolygon(
-        {{x + 0.0f, 52}, {x + 14.0f, 52}, {x + 6.0f, 60}, {x - 8.0f, 60}},
-        {255, 200, 40});
-  for (int k = 0; k < 10; ++k) {
-    const int x = kDeckColumnsX[static_cast<std::size_t>(k % 5)],
-              y = kDeckRowsY[static_cast<std::size_t>(k / 5)];
-    roundGradient(c, x - 5, y - 5, 130, 180, 10, {200, 60, 80}, {140, 30, 50});
-    roundGradient(c, x - 1, y - 1, 122, 172, 7, {60, 14, 28}, {40, 8, 20});
-  }
-  // The box where the Delete key hint is written, with a key drawn beside it.
-  roundGradient(c, 138, 418, 193, 53, 8, {40, 10, 20}, {24, 4, 12});
-  roundGradient(c, 20, 420, 100, 50, 8, {230, 230, 238}, {180, 180, 196});
-  roundGradient(c, 24, 422, 92, 40, 6, kWhite, {226, 226, 236});
-  c.textCentred(70, 432, "Delete", 18, kInk);
-  return c;
+    Canvas c(768, 480, kBlack);
+    c.gradientV(0, 0, 768, 480, {110, 30, 50}, {50, 10, 30});
+    diagonalStripes(c, 0, 0, 768, 480, 40, 18, kBlack, 0.12f);
+    titleBands(c, {255, 200, 40});
+    // Warning stripes along the top band's edge.
+    for (int x = -20; x < 768; x += 28)
+        c.fillPolygon({{x + 0.0f, 52}, {x + 14.0f, 52}, {x + 6.0f, 60}, {x - 8.0f, 60}}, {255, 200, 40});
+    for (int k = 0; k < 10; ++k) {
+        const int x = kDeckColumnsX[static_cast<std::size_t>(k % 5)],
+                  y = kDeckRowsY[static_cast<std::size_t>(k / 5)];
+        roundGradient(c, x - 5, y - 5, 130, 180, 10, {200, 60, 80}, {140, 30, 50});
+        roundGradient(c, x - 1, y - 1, 122, 172, 7, {60, 14, 28}, {40, 8, 20});
+    }
+    // The box where the Delete key hint is written, with a key drawn beside it.
+    roundGradient(c, 138, 418, 193, 53, 8, {40, 10, 20}, {24, 4, 12});
+    roundGradient(c, 20, 420, 100, 50, 8, {230, 230, 238}, {180, 180, 196});
+    roundGradient(c, 24, 422, 92, 40, 6, kWhite, {226, 226, 236});
+    c.textCentred(70, 432, "Delete", 18, kInk);
+    return c;
 }
 
 Canvas memberCard() {
-  Canvas c(768, 480, kBlack);
-  c.gradientV(0, 0, 768, 480, {150, 210, 250}, {90, 150, 230});
-  dots(c, 0, 0, 768, 480, 32, 3, kWhite, 0.2f);
-  softShadow(c, 120, 36, 528, 408, 26, 8, 10, 0.6f);
-  panel(c, 120, 36, 528, 408,
-        {.rim = {246, 214, 120},
-         .highlight = {150, 190, 250},
-         .top = {50, 84, 170},
-         .bottom = {24, 40, 100},
-         .rimWidth = 6,
-         .radius = 26});
-  // The card's header: the shop's name and the word for the card.
-  roundGradient(c, 132, 46, 504, 34, 12, {255, 226, 130}, {240, 180, 50});
-  c.text(148, 52, "ＬＵＭＩＮＡＳ　ＣＡＲＤ　ＳＨＯＰ", 16, {110, 60, 10});
-  c.text(560, 50, "会員証", 20, kWhite, 2, {150, 90, 10});
-  // The photo on the left.
-  roundGradient(c, 144, 104, 104, 124, 8, kWhite, {220, 228, 240});
-  c.fillCircle(196, 146, 22, {150, 170, 210});
-  roundGradient(c, 158, 172, 76, 56, 30, {150, 170, 210}, {120, 140, 190});
-  star(c, 236, 112, 10, 4, 5, kGold);
-  // The plate where the record is written.
-  tintRound(c, 258, 112, 372, 270, 12, kBlack, 0.25f);
-  c.fillRect(268, 244, 352, 1, {110, 140, 210});
-  c.fillRect(268, 334, 352, 1, {110, 140, 210});
-  barcode(c, 150, 392, 150, 34);
-  star(c, 600, 406, 16, 7, 5, kGold);
-  return c;
+    Canvas c(768, 480, kBlack);
+    c.gradientV(0, 0, 768, 480, {150, 210, 250}, {90, 150, 230});
+    dots(c, 0, 0, 768, 480, 32, 3, kWhite, 0.2f);
+    softShadow(c, 120, 36, 528, 408, 26, 8, 10, 0.6f);
+    panel(c, 120, 36, 528, 408,
+          {.rim = {246, 214, 120},
+           .highlight = {150, 190, 250},
+           .top = {50, 84, 170},
+           .bottom = {24, 40, 100},
+           .rimWidth = 6,
+           .radius = 26});
+    // The card's header: the shop's name and the word for the card.
+    roundGradient(c, 132, 46, 504, 34, 12, {255, 226, 130}, {240, 180, 50});
+    c.text(148, 52, "ＬＵＭＩＮＡＳ　ＣＡＲＤ　ＳＨＯＰ", 16, {110, 60, 10});
+    c.text(560, 50, "会員証", 20, kWhite, 2, {150, 90, 10});
+    // The photo on the left.
+    roundGradient(c, 144, 104, 104, 124, 8, kWhite, {220, 228, 240});
+    c.fillCircle(196, 146, 22, {150, 170, 210});
+    roundGradient(c, 158, 172, 76, 56, 30, {150, 170, 210}, {120, 140, 190});
+    star(c, 236, 112, 10, 4, 5, kGold);
+    // The plate where the record is written.
+    tintRound(c, 258, 112, 372, 270, 12, kBlack, 0.25f);
+    c.fillRect(268, 244, 352, 1, {110, 140, 210});
+    c.fillRect(268, 334, 352, 1, {110, 140, 210});
+    barcode(c, 150, 392, 150, 34);
+    star(c, 600, 406, 16, 7, 5, kGold);
+    return c;
 }
 
 Canvas bracketHall() {
-  Canvas c(768, 480, kBlack);
-  c.gradientV(0, 0, 768, 380, {20, 26, 70}, {46, 50, 120});
-  spotlight(c, 150, 30, 60, 260, 380, 0.12f);
-  spotlight(c, 618, 30, 708, 260, 380, 0.12f);
-  spotlight(c, 384, 40, 384, 220, 380, 0.1f);
-  glow(c, 384, 36, 90, {255, 230, 150}, 0.5f);
-  trophy(c, 384, 4, 0.78f);
-  // The stage the entrants stand on.
-  c.gradientV(0, 378, 768, 102, {150, 60, 80}, {90, 30, 50});
-  c.fillRect(0, 378, 768, 4, {255, 200, 90});
-  for (int x = 0; x < 768; x += 48)
-    c.fillRect(x, 382, 1, 98, {120, 44, 64});
-  // The plate where the tournament's name is written.
-  roundGradient(c, 0, 0, 300, 32, 10, {60, 70, 150}, {36, 40, 100});
-  c.fillRect(0, 30, 300, 2, kGold);
-  sparkle(c, 470, 24, 8, kWhite);
-  sparkle(c, 300, 60, 6, kWhite);
-  return c;
+    Canvas c(768, 480, kBlack);
+    c.gradientV(0, 0, 768, 380, {20, 26, 70}, {46, 50, 120});
+    spotlight(c, 150, 30, 60, 260, 380, 0.12f);
+    spotlight(c, 618, 30, 708, 260, 380, 0.12f);
+    spotlight(c, 384, 40, 384, 220, 380, 0.1f);
+    glow(c, 384, 36, 90, {255, 230, 150}, 0.5f);
+    trophy(c, 384, 4, 0.78f);
+    // The stage the entrants stand on.
+    c.gradientV(0, 378, 768, 102, {150, 60, 80}, {90, 30, 50});
+    c.fillRect(0, 378, 768, 4, {255, 200, 90});
+    for (int x = 0; x < 768; x += 48)
+        c.fillRect(x, 382, 1, 98, {120, 44, 64});
+    // The plate where the tournament's name is written.
+    roundGradient(c, 0, 0, 300, 32, 10, {60, 70, 150}, {36, 40, 100});
+    c.fillRect(0, 30, 300, 2, kGold);
+    sparkle(c, 470, 24, 8, kWhite);
+    sparkle(c, 300, 60, 6, kWhite);
+    return c;
 }
 
 } // namespace assetgen::screens

@@ -6,6 +6,8 @@
 #include "screens_draw.h"
 #include "screens_parts.h"
 
+#include "portraits.h"
+
 #include <array>
 #include <cmath>
 
@@ -17,98 +19,87 @@ namespace {
 
 // The wall: pale stripes over cream, a wood wainscot along the bottom and a
 // moulding at the top.
-void wall(Canvas &c, int bottom) {
-  c.gradientV(0, 0, 768, bottom, {255, 244, 236}, {252, 230, 222});
-  for (int x = 0; x < 768; x += 32)
-    c.gradientV(x, 0, 14, bottom, {255, 234, 232}, {250, 220, 216});
-  c.gradientV(0, 0, 768, 12, kWoodLight, kWoodDark);
-  const int wainscot = bottom - 62;
-  c.gradientV(0, wainscot, 768, 62, {236, 190, 140}, {206, 150, 100});
-  c.fillRect(0, wainscot, 768, 4, {250, 214, 170});
-  for (int x = 10; x < 768; x += 64)
-    c.frameRect(x, wainscot + 12, 52, 38, 2, {190, 136, 90});
-  c.fillRect(0, bottom - 4, 768, 4, {150, 98, 60});
+void wall(Canvas& c, int bottom) {
+    c.gradientV(0, 0, 768, bottom, {255, 244, 236}, {252, 230, 222});
+    for (int x = 0; x < 768; x += 32)
+        c.gradientV(x, 0, 14, bottom, {255, 234, 232}, {250, 220, 216});
+    c.gradientV(0, 0, 768, 12, kWoodLight, kWoodDark);
+    const int wainscot = bottom - 62;
+    c.gradientV(0, wainscot, 768, 62, {236, 190, 140}, {206, 150, 100});
+    c.fillRect(0, wainscot, 768, 4, {250, 214, 170});
+    for (int x = 10; x < 768; x += 64)
+        c.frameRect(x, wainscot + 12, 52, 38, 2, {190, 136, 90});
+    c.fillRect(0, bottom - 4, 768, 4, {150, 98, 60});
 }
 
 // Floor boards running towards the back wall, drawn in perspective from `top`
 // down.
-void floor(Canvas &c, int top) {
-  for (int y = top; y < 480; ++y) {
-    const float depth = static_cast<float>(y - top) + 50.0f;
-    for (int x = 0; x < 768; ++x) {
-      const float u = (static_cast<float>(x) - 384.0f) / depth * 50.0f / 30.0f;
-      const float board = std::floor(u);
-      const float frac = u - board;
-      const auto b = static_cast<int>(board);
-      const float along = 2600.0f / depth + static_cast<float>((b * 37) % 11);
-      const float joint = along / 7.0f - std::floor(along / 7.0f);
-      Rgb tone = (b & 1) ? Rgb{222, 170, 112} : Rgb{210, 156, 100};
-      if (((b * 7) % 5) == 2)
-        tone = Rgb{228, 180, 122};
-      tone = mix(tone, {170, 112, 66},
-                 0.25f * (1.0f - std::min(1.0f, depth / 230.0f)));
-      if (frac < 0.035f * 50.0f / depth * 3 || joint < 0.02f)
-        tone = mix(tone, {120, 76, 44}, 0.55f);
-      c.set(x, y, tone);
+void floor(Canvas& c, int top) {
+    for (int y = top; y < 480; ++y) {
+        const float depth = static_cast<float>(y - top) + 50.0f;
+        for (int x = 0; x < 768; ++x) {
+            const float u = (static_cast<float>(x) - 384.0f) / depth * 50.0f / 30.0f;
+            const float board = std::floor(u);
+            const float frac = u - board;
+            const auto b = static_cast<int>(board);
+            const float along = 2600.0f / depth + static_cast<float>((b * 37) % 11);
+            const float joint = along / 7.0f - std::floor(along / 7.0f);
+            Rgb tone = (b & 1) ? Rgb{222, 170, 112} : Rgb{210, 156, 100};
+            if (((b * 7) % 5) == 2) tone = Rgb{228, 180, 122};
+            tone = mix(tone, {170, 112, 66}, 0.25f * (1.0f - std::min(1.0f, depth / 230.0f)));
+            if (frac < 0.035f * 50.0f / depth * 3 || joint < 0.02f) tone = mix(tone, {120, 76, 44}, 0.55f);
+            c.set(x, y, tone);
+        }
     }
-  }
-  c.gradientV(0, top, 768, 10, {150, 100, 64}, {196, 142, 92});
+    c.gradientV(0, top, 768, 10, {150, 100, 64}, {196, 142, 92});
 }
 
 // The exit door on the left of the back wall; the exit sign sprite hangs on its
 // glass.
-void exitDoor(Canvas &c) {
-  roundGradient(c, 6, 56, 104, 248, 6, {170, 116, 70}, {130, 84, 48});
-  c.gradientV(16, 66, 84, 234, {200, 232, 250}, {150, 196, 230});
-  c.line(30, 86, 60, 66, 8, {230, 246, 255});
-  c.line(24, 126, 78, 78, 5, {226, 244, 255});
-  c.fillRect(56, 66, 4, 234, {170, 116, 70});
-  c.fillRoundRect(46, 206, 6, 40, 3, {230, 200, 120});
-  c.fillRoundRect(64, 206, 6, 40, 3, {230, 200, 120});
-  c.fillRect(6, 298, 104, 6, {110, 72, 40});
+void exitDoor(Canvas& c) {
+    roundGradient(c, 6, 56, 104, 248, 6, {170, 116, 70}, {130, 84, 48});
+    c.gradientV(16, 66, 84, 234, {200, 232, 250}, {150, 196, 230});
+    c.line(30, 86, 60, 66, 8, {230, 246, 255});
+    c.line(24, 126, 78, 78, 5, {226, 244, 255});
+    c.fillRect(56, 66, 4, 234, {170, 116, 70});
+    c.fillRoundRect(46, 206, 6, 40, 3, {230, 200, 120});
+    c.fillRoundRect(64, 206, 6, 40, 3, {230, 200, 120});
+    c.fillRect(6, 298, 104, 6, {110, 72, 40});
 }
 
 // A shelf of boxed packs on the wall.
-void packShelf(Canvas &c, int x, int y, int w) {
-  static constexpr std::array<Rgb, 6> kBoxes{
-      {kPink, kSky, kGold, kMint, kLilac, {255, 150, 90}}};
-  c.fillRect(x, y + 40, w, 8, kWoodDark);
-  c.fillRect(x, y + 40, w, 3, kWoodLight);
-  for (int i = 0, bx = x + 4; bx + 20 < x + w; ++i, bx += 24) {
-    const Rgb box = kBoxes[static_cast<std::size_t>(i) % kBoxes.size()];
-    const int h = 26 + (i % 3) * 5;
-    roundGradient(c, bx, y + 40 - h, 20, h, 3, lighten(box, 0.3f), box);
-    star(c, bx + 10.0f, y + 40.0f - h + 10, 5, 2, 5, kWhite);
-  }
+void packShelf(Canvas& c, int x, int y, int w) {
+    static constexpr std::array<Rgb, 6> kBoxes{{kPink, kSky, kGold, kMint, kLilac, {255, 150, 90}}};
+    c.fillRect(x, y + 40, w, 8, kWoodDark);
+    c.fillRect(x, y + 40, w, 3, kWoodLight);
+    for (int i = 0, bx = x + 4; bx + 20 < x + w; ++i, bx += 24) {
+        const Rgb box = kBoxes[static_cast<std::size_t>(i) % kBoxes.size()];
+        const int h = 26 + (i % 3) * 5;
+        roundGradient(c, bx, y + 40 - h, 20, h, 3, lighten(box, 0.3f), box);
+        star(c, bx + 10.0f, y + 40.0f - h + 10, 5, 2, 5, kWhite);
+    }
 }
 
 // One capsule machine: a glass globe full of capsules on a red stand with a
 // coin dial.
-void smallCapsuleMachine(Canvas &c, int cx, int globeY, Rgb body,
-                         std::uint32_t seed) {
-  static constexpr std::array<Rgb, 6> kCapsules{
-      {kPink, kSky, kGold, kMint, kLilac, {255, 140, 80}}};
-  roundGradient(c, cx - 36, globeY + 26, 72, 82, 10, lighten(body, 0.2f),
-                darken(body, 0.2f));
-  c.fillCircle(static_cast<float>(cx), static_cast<float>(globeY), 38,
-               darken(body, 0.3f));
-  c.fillCircle(static_cast<float>(cx), static_cast<float>(globeY), 35,
-               {214, 236, 250});
-  Rng rng(seed);
-  for (int i = 0; i < 16; ++i) {
-    const float a = rng.uniform() * 6.283f,
-                r = 24.0f * std::sqrt(rng.uniform());
-    capsule(c, cx + r * std::cos(a), globeY + 8 + r * std::sin(a) * 0.8f, 8,
-            kCapsules[static_cast<std::size_t>(i) % kCapsules.size()]);
-  }
-  c.fillEllipse(cx - 14.0f, globeY - 18.0f, 10, 6, kWhite);
-  c.fillRect(cx - 36, globeY + 30, 72, 5, darken(body, 0.3f));
-  c.fillCircle(static_cast<float>(cx), globeY + 56.0f, 14, kWhite);
-  c.fillCircle(static_cast<float>(cx), globeY + 56.0f, 10, {230, 230, 240});
-  c.line(cx - 9.0f, globeY + 56.0f, cx + 9.0f, globeY + 56.0f, 4,
-         darken(body, 0.2f));
-  c.fillRoundRect(cx - 16, globeY + 80, 32, 18, 4, {50, 40, 50});
-  c.fillRect(cx - 40, globeY + 106, 80, 6, darken(body, 0.45f));
+void smallCapsuleMachine(Canvas& c, int cx, int globeY, Rgb body, std::uint32_t seed) {
+    static constexpr std::array<Rgb, 6> kCapsules{{kPink, kSky, kGold, kMint, kLilac, {255, 140, 80}}};
+    roundGradient(c, cx - 36, globeY + 26, 72, 82, 10, lighten(body, 0.2f), darken(body, 0.2f));
+    c.fillCircle(static_cast<float>(cx), static_cast<float>(globeY), 38, darken(body, 0.3f));
+    c.fillCircle(static_cast<float>(cx), static_cast<float>(globeY), 35, {214, 236, 250});
+    Rng rng(seed);
+    for (int i = 0; i < 16; ++i) {
+        const float a = rng.uniform() * 6.283f, r = 24.0f * std::sqrt(rng.uniform());
+        capsule(c, cx + r * std::cos(a), globeY + 8 + r * std::sin(a) * 0.8f, 8,
+                kCapsules[static_cast<std::size_t>(i) % kCapsules.size()]);
+    }
+    c.fillEllipse(cx - 14.0f, globeY - 18.0f, 10, 6, kWhite);
+    c.fillRect(cx - 36, globeY + 30, 72, 5, darken(body, 0.3f));
+    c.fillCircle(static_cast<float>(cx), globeY + 56.0f, 14, kWhite);
+    c.fillCircle(static_cast<float>(cx), globeY + 56.0f, 10, {230, 230, 240});
+    c.line(cx - 9.0f, globeY + 56.0f, cx + 9.0f, globeY + 56.0f, 4, darken(body, 0.2f));
+    c.fillRoundRect(cx - 16, globeY + 80, 32, 18, 4, {50, 40, 50});
+    c.fillRect(cx - 40, globeY + 106, 80, 6, darken(body, 0.45f));
 }
 
 // The counter's top surface spans screen rows kCounterTopY..kCounterTopBottom;
@@ -117,126 +108,120 @@ void smallCapsuleMachine(Canvas &c, int cx, int globeY, Rgb body,
 constexpr int kCounterTopY = 262;
 constexpr int kCounterTopBottom = 282;
 
-void counterTop(Canvas &c, int x, int w, int offsetY) {
-  c.gradientV(x, kCounterTopY - offsetY, w,
-              kCounterTopBottom - kCounterTopY - 3, {252, 238, 214},
-              {234, 208, 176});
-  c.fillRect(x, kCounterTopBottom - 3 - offsetY, w, 3, {188, 146, 104});
+void counterTop(Canvas& c, int x, int w, int offsetY) {
+    c.gradientV(x, kCounterTopY - offsetY, w, kCounterTopBottom - kCounterTopY - 3, {252, 238, 214},
+                {234, 208, 176});
+    c.fillRect(x, kCounterTopBottom - 3 - offsetY, w, 3, {188, 146, 104});
 }
 
-void counter(Canvas &c) {
-  counterTop(c, 410, 240, 0);
-  c.gradientV(412, kCounterTopBottom, 236, 338 - kCounterTopBottom,
-              {255, 246, 248}, {238, 220, 228});
-  c.fillRect(412, 300, 236, 12, kPink);
-  for (int x = 430; x < 640; x += 40)
-    star(c, x + 8.0f, 306, 5, 2, 5, kWhite);
-  // The cash register at the end of the counter.
-  roundGradient(c, 596, 226, 50, 38, 5, {120, 130, 160}, {80, 88, 120});
-  c.fillRect(602, 232, 38, 12, {170, 240, 200});
-  for (int i = 0; i < 6; ++i)
-    c.fillRect(602 + (i % 3) * 13, 248 + (i / 3) * 6, 10, 4, kWhite);
-  // Pack boxes for sale at the other end.
-  roundGradient(c, 418, 234, 26, 30, 3, lighten(kGold, 0.3f), kGold);
-  roundGradient(c, 446, 240, 26, 24, 3, lighten(kPink, 0.3f), kPink);
-  star(c, 431, 246, 6, 3, 5, kWhite);
-  heart(c, 459, 251, 12, kWhite);
+void counter(Canvas& c) {
+    counterTop(c, 410, 240, 0);
+    c.gradientV(412, kCounterTopBottom, 236, 338 - kCounterTopBottom, {255, 246, 248}, {238, 220, 228});
+    c.fillRect(412, 300, 236, 12, kPink);
+    for (int x = 430; x < 640; x += 40)
+        star(c, x + 8.0f, 306, 5, 2, 5, kWhite);
+    // The cash register at the end of the counter.
+    roundGradient(c, 596, 226, 50, 38, 5, {120, 130, 160}, {80, 88, 120});
+    c.fillRect(602, 232, 38, 12, {170, 240, 200});
+    for (int i = 0; i < 6; ++i)
+        c.fillRect(602 + (i % 3) * 13, 248 + (i / 3) * 6, 10, 4, kWhite);
+    // Pack boxes for sale at the other end.
+    roundGradient(c, 418, 234, 26, 30, 3, lighten(kGold, 0.3f), kGold);
+    roundGradient(c, 446, 240, 26, 24, 3, lighten(kPink, 0.3f), kPink);
+    star(c, 431, 246, 6, 3, 5, kWhite);
+    heart(c, 459, 251, 12, kWhite);
 }
 
 // The glass showcase of single cards in front of the counter.
-void showcase(Canvas &c) {
-  static constexpr std::array<Rgb, 3> kFrames{kSeriesRs, kSeriesGv, kSeriesRs2};
-  roundGradient(c, 304, 336, 323, 105, 6, {170, 116, 70}, {120, 78, 44});
-  c.gradientV(312, 342, 307, 16, {220, 244, 255}, {190, 224, 246});
-  for (int i = 0; i < 9; ++i)
-    miniCard(c, 318 + 33 * i, 343, 24, 13,
-             kFrames[static_cast<std::size_t>(i) % 3], i);
-  c.gradientV(312, 360, 307, 70, {200, 232, 250}, {160, 204, 236});
-  for (int i = 0; i < 7; ++i)
-    miniCard(c, 324 + 42 * i, 370, 32, 46,
-             kFrames[static_cast<std::size_t>(i) % 3], i + 2);
-  tintRound(c, 312, 360, 307, 70, 2, kWhite, 0.22f);
-  c.line(330, 428, 380, 362, 6, {240, 250, 255});
-  c.line(520, 428, 560, 374, 4, {240, 250, 255});
-  c.fillRect(312, 358, 307, 3, {130, 86, 50});
-  c.fillRect(304, 430, 323, 11, {110, 70, 40});
+void showcase(Canvas& c) {
+    static constexpr std::array<Rgb, 3> kFrames{kSeriesRs, kSeriesGv, kSeriesRs2};
+    roundGradient(c, 304, 336, 323, 105, 6, {170, 116, 70}, {120, 78, 44});
+    c.gradientV(312, 342, 307, 16, {220, 244, 255}, {190, 224, 246});
+    for (int i = 0; i < 9; ++i)
+        miniCard(c, 318 + 33 * i, 343, 24, 13, kFrames[static_cast<std::size_t>(i) % 3], i);
+    c.gradientV(312, 360, 307, 70, {200, 232, 250}, {160, 204, 236});
+    for (int i = 0; i < 7; ++i)
+        miniCard(c, 324 + 42 * i, 370, 32, 46, kFrames[static_cast<std::size_t>(i) % 3], i + 2);
+    tintRound(c, 312, 360, 307, 70, 2, kWhite, 0.22f);
+    c.line(330, 428, 380, 362, 6, {240, 250, 255});
+    c.line(520, 428, 560, 374, 4, {240, 250, 255});
+    c.fillRect(312, 358, 307, 3, {130, 86, 50});
+    c.fillRect(304, 430, 323, 11, {110, 70, 40});
 }
 
 // The round deck table at the front left, with decks and spread cards on its
 // green cloth.
-void deckTable(Canvas &c) {
-  c.fillRect(30, 410, 12, 70, {120, 78, 44});
-  c.fillRect(162, 410, 12, 70, {120, 78, 44});
-  c.fillEllipse(100, 414, 104, 36, {130, 84, 48});
-  c.fillEllipse(100, 404, 104, 36, {70, 150, 100});
-  c.fillEllipse(100, 402, 96, 30, {84, 170, 116});
-  pasteTilted(
-      c,
-      [] {
-        Canvas card(30, 42);
-        miniCard(card, 0, 0, 30, 42, kSeriesRs, 0);
-        return card;
-      }(),
-      62, 396, -18);
-  pasteTilted(
-      c,
-      [] {
-        Canvas card(30, 42);
-        miniCard(card, 0, 0, 30, 42, kSeriesGv, 2);
-        return card;
-      }(),
-      92, 392, 6);
-  pasteTilted(
-      c,
-      [] {
-        Canvas card(30, 42);
-        miniCardBack(card, 0, 0, 30, 42);
-        return card;
-      }(),
-      126, 402, 20);
-  for (int i = 0; i < 4; ++i)
-    miniCardBack(c, 150 - i, 376 - 2 * i, 26, 36);
-  roundGradient(c, 24, 396, 26, 20, 3, {120, 140, 220}, {70, 90, 170});
-  c.fillRect(24, 402, 26, 2, kGold);
+void deckTable(Canvas& c) {
+    c.fillRect(30, 410, 12, 70, {120, 78, 44});
+    c.fillRect(162, 410, 12, 70, {120, 78, 44});
+    c.fillEllipse(100, 414, 104, 36, {130, 84, 48});
+    c.fillEllipse(100, 404, 104, 36, {70, 150, 100});
+    c.fillEllipse(100, 402, 96, 30, {84, 170, 116});
+    pasteTilted(
+        c,
+        [] {
+            Canvas card(30, 42);
+            miniCard(card, 0, 0, 30, 42, kSeriesRs, 0);
+            return card;
+        }(),
+        62, 396, -18);
+    pasteTilted(
+        c,
+        [] {
+            Canvas card(30, 42);
+            miniCard(card, 0, 0, 30, 42, kSeriesGv, 2);
+            return card;
+        }(),
+        92, 392, 6);
+    pasteTilted(
+        c,
+        [] {
+            Canvas card(30, 42);
+            miniCardBack(card, 0, 0, 30, 42);
+            return card;
+        }(),
+        126, 402, 20);
+    for (int i = 0; i < 4; ++i)
+        miniCardBack(c, 150 - i, 376 - 2 * i, 26, 36);
+    roundGradient(c, 24, 396, 26, 20, 3, {120, 140, 220}, {70, 90, 170});
+    c.fillRect(24, 402, 26, 2, kGold);
 }
 
 } // namespace
 
 Canvas shopInterior() {
-  Canvas c(768, 480, kBlack);
-  wall(c, 300);
-  floor(c, 300);
-  glow(c, 300, 0, 150, {255, 250, 230}, 0.45f);
-  glow(c, 560, 0, 170, {255, 250, 230}, 0.45f);
-  exitDoor(c);
-  packShelf(c, 116, 120, 88);
-  packShelf(c, 384, 104, 130);
-  // The shop's banner between the posters.
-  panel(c, 378, 20, 140, 44,
-        {.rim = kRose,
-         .highlight = lighten(kPink, 0.5f),
-         .top = kPink,
-         .bottom = kRose,
-         .rimWidth = 3,
-         .radius = 10});
-  gradientTextCentred(c, 448, 30, "ＬＵＭＩＮＡＳ", 18, kWhite, {255, 236, 170},
-                      2, darken(kRose, 0.4f));
-  // A hook for the member's-card board on the right.
-  c.fillCircle(700, 172, 4, {150, 110, 80});
-  counter(c);
-  showcase(c);
-  smallCapsuleMachine(c, 52, 244, {226, 60, 80}, 5);
-  smallCapsuleMachine(c, 136, 244, {60, 130, 220}, 6);
-  deckTable(c);
-  return c;
+    Canvas c(768, 480, kBlack);
+    wall(c, 300);
+    floor(c, 300);
+    glow(c, 300, 0, 150, {255, 250, 230}, 0.45f);
+    glow(c, 560, 0, 170, {255, 250, 230}, 0.45f);
+    exitDoor(c);
+    packShelf(c, 116, 120, 88);
+    packShelf(c, 384, 104, 130);
+    // The shop's banner between the posters.
+    panel(c, 378, 20, 140, 44,
+          {.rim = kRose,
+           .highlight = lighten(kPink, 0.5f),
+           .top = kPink,
+           .bottom = kRose,
+           .rimWidth = 3,
+           .radius = 10});
+    gradientTextCentred(c, 448, 30, "ＬＵＭＩＮＡＳ", 18, kWhite, {255, 236, 170}, 2, darken(kRose, 0.4f));
+    // A hook for the member's-card board on the right.
+    c.fillCircle(700, 172, 4, {150, 110, 80});
+    counter(c);
+    showcase(c);
+    smallCapsuleMachine(c, 52, 244, {226, 60, 80}, 5);
+    smallCapsuleMachine(c, 136, 244, {60, 130, 220}, 6);
+    deckTable(c);
+    return c;
 }
 
 Canvas managerAtCounter() {
-  Canvas c(103, 100);
-  managerBody(c, 51, 62, 0.66f);
-  face(c, 51, 36, 0.68f, shopManagerLook());
-  counterTop(c, 0, 103, 182);
-  return c;
+    Canvas c(103, 100);
+    c.paste(portraitPart(kShopManager, 0, 20, 240, 280, 80, 93), 12, 0);
+    counterTop(c, 0, 103, 182);
+    return c;
 }
 
 } // namespace assetgen::screens
@@ -246,196 +231,188 @@ namespace assetgen::screens {
 namespace {
 
 // A poster: white border, a coloured body and two pins.
-void posterFrame(Canvas &c, Rgb top, Rgb bottom) {
-  c.fill(kWhite);
-  c.gradientV(5, 5, c.width() - 10, c.height() - 10, top, bottom);
-  c.frameRect(0, 0, c.width(), c.height(), 1, {210, 200, 200});
-  c.fillCircle(10, 9, 4, kRed);
-  c.fillCircle(c.width() - 10.0f, 9, 4, kRed);
-  c.fillCircle(8.5f, 7.5f, 1.5f, {255, 180, 180});
-  c.fillCircle(c.width() - 11.5f, 7.5f, 1.5f, {255, 180, 180});
+void posterFrame(Canvas& c, Rgb top, Rgb bottom) {
+    c.fill(kWhite);
+    c.gradientV(5, 5, c.width() - 10, c.height() - 10, top, bottom);
+    c.frameRect(0, 0, c.width(), c.height(), 1, {210, 200, 200});
+    c.fillCircle(10, 9, 4, kRed);
+    c.fillCircle(c.width() - 10.0f, 9, 4, kRed);
+    c.fillCircle(8.5f, 7.5f, 1.5f, {255, 180, 180});
+    c.fillCircle(c.width() - 11.5f, 7.5f, 1.5f, {255, 180, 180});
 }
 
 // One label of the hot-spot sheet: a white tag with a little tail pointing down
 // at the thing.
-void hotSpotLabel(Canvas &c, int y, std::string_view text, Rgb accent) {
-  c.fillPolygon({{57, y + 26.0f}, {73, y + 26.0f}, {65, y + 32.0f}},
-                darken(accent, 0.2f));
-  roundGradient(c, 0, y, 130, 28, 12, darken(accent, 0.2f),
-                darken(accent, 0.35f));
-  roundGradient(c, 3, y + 3, 124, 22, 9, kWhite, {240, 240, 248});
-  c.fillCircle(15, y + 14.0f, 5, accent);
-  c.textCentred(72, y + 7, text, 14, kInk);
+void hotSpotLabel(Canvas& c, int y, std::string_view text, Rgb accent) {
+    c.fillPolygon({{57, y + 26.0f}, {73, y + 26.0f}, {65, y + 32.0f}}, darken(accent, 0.2f));
+    roundGradient(c, 0, y, 130, 28, 12, darken(accent, 0.2f), darken(accent, 0.35f));
+    roundGradient(c, 3, y + 3, 124, 22, 9, kWhite, {240, 240, 248});
+    c.fillCircle(15, y + 14.0f, 5, accent);
+    c.textCentred(72, y + 7, text, 14, kInk);
 }
 
 // A cell of the exit sign, lit when the mouse is on it.
-void exitSignCell(Canvas &c, int y, bool hovered) {
-  const Rgb green = hovered ? Rgb{60, 220, 110} : Rgb{34, 160, 84};
-  c.fillRect(22, y + 2, 3, 10, {150, 150, 160});
-  c.fillRect(55, y + 2, 3, 10, {150, 150, 160});
-  if (hovered)
-    roundGradient(c, 2, y + 8, 76, 50, 12, {255, 240, 120}, {255, 200, 60});
-  roundGradient(c, 5, y + 11, 70, 44, 9, lighten(green, 0.25f), green);
-  c.frameRoundRect(8, y + 14, 64, 38, 7, 2,
-                   hovered ? kWhite : lighten(green, 0.5f));
-  c.textCentred(40, y + 16, "出口", 17, kWhite, 1, darken(green, 0.5f));
-  c.fillPolygon({{14, y + 44.0f},
-                 {22, y + 38.0f},
-                 {22, y + 42.0f},
-                 {30, y + 42.0f},
-                 {30, y + 46.0f},
-                 {22, y + 46.0f},
-                 {22, y + 50.0f}},
-                kWhite);
-  c.text(34, y + 38, "EXIT", 11, kWhite);
+void exitSignCell(Canvas& c, int y, bool hovered) {
+    const Rgb green = hovered ? Rgb{60, 220, 110} : Rgb{34, 160, 84};
+    c.fillRect(22, y + 2, 3, 10, {150, 150, 160});
+    c.fillRect(55, y + 2, 3, 10, {150, 150, 160});
+    if (hovered) roundGradient(c, 2, y + 8, 76, 50, 12, {255, 240, 120}, {255, 200, 60});
+    roundGradient(c, 5, y + 11, 70, 44, 9, lighten(green, 0.25f), green);
+    c.frameRoundRect(8, y + 14, 64, 38, 7, 2, hovered ? kWhite : lighten(green, 0.5f));
+    c.textCentred(40, y + 16, "出口", 17, kWhite, 1, darken(green, 0.5f));
+    c.fillPolygon({{14, y + 44.0f},
+                   {22, y + 38.0f},
+                   {22, y + 42.0f},
+                   {30, y + 42.0f},
+                   {30, y + 46.0f},
+                   {22, y + 46.0f},
+                   {22, y + 50.0f}},
+                  kWhite);
+    c.text(34, y + 38, "EXIT", 11, kWhite);
 }
 
 } // namespace
 
 Canvas memberBoard() {
-  Canvas c(93, 103);
-  c.line(46, 0, 8, 14, 2, {150, 110, 80});
-  c.line(46, 0, 85, 14, 2, {150, 110, 80});
-  c.fillCircle(46, 2, 3, {120, 90, 70});
-  roundGradient(c, 0, 10, 93, 93, 8, kWoodLight, kWoodDark);
-  roundGradient(c, 6, 16, 81, 81, 4, {236, 214, 170}, {214, 186, 140});
-  dots(c, 6, 16, 81, 81, 6, 0.8f, {190, 160, 110}, 0.6f);
-  // The member's card pinned to it.
-  roundGradient(c, 11, 28, 71, 46, 5, {90, 140, 230}, {40, 70, 170});
-  c.fillRect(11, 36, 71, 9, {255, 214, 100});
-  c.textCentred(46, 36, "MEMBER'S", 8, kNavy);
-  c.fillRect(16, 50, 16, 19, kWhite);
-  c.fillCircle(24, 56, 4, {200, 200, 220});
-  c.fillEllipse(24, 66, 6, 3, {200, 200, 220});
-  c.text(36, 50, "会員証", 13, kWhite);
-  c.fillRect(37, 66, 38, 2, lighten(kSky, 0.4f));
-  c.fillCircle(46, 29, 3, kRed);
-  c.textCentred(46, 78, "CARD", 13, kRose);
-  return c;
+    Canvas c(93, 103);
+    c.line(46, 0, 8, 14, 2, {150, 110, 80});
+    c.line(46, 0, 85, 14, 2, {150, 110, 80});
+    c.fillCircle(46, 2, 3, {120, 90, 70});
+    roundGradient(c, 0, 10, 93, 93, 8, kWoodLight, kWoodDark);
+    roundGradient(c, 6, 16, 81, 81, 4, {236, 214, 170}, {214, 186, 140});
+    dots(c, 6, 16, 81, 81, 6, 0.8f, {190, 160, 110}, 0.6f);
+    // The member's card pinned to it.
+    roundGradient(c, 11, 28, 71, 46, 5, {90, 140, 230}, {40, 70, 170});
+    c.fillRect(11, 36, 71, 9, {255, 214, 100});
+    c.textCentred(46, 36, "MEMBER'S", 8, kNavy);
+    c.fillRect(16, 50, 16, 19, kWhite);
+    c.fillCircle(24, 56, 4, {200, 200, 220});
+    c.fillEllipse(24, 66, 6, 3, {200, 200, 220});
+    c.text(36, 50, "会員証", 13, kWhite);
+    c.fillRect(37, 66, 38, 2, lighten(kSky, 0.4f));
+    c.fillCircle(46, 29, 3, kRed);
+    c.textCentred(46, 78, "CARD", 13, kRose);
+    return c;
 }
 
 Canvas practiceStand() {
-  Canvas c(120, 170);
-  c.line(18, 30, 6, 164, 6, {140, 92, 56});
-  c.line(102, 30, 114, 164, 6, {140, 92, 56});
-  c.line(24, 130, 96, 130, 4, {140, 92, 56});
-  roundGradient(c, 6, 6, 108, 134, 8, kWoodLight, kWoodDark);
-  c.gradientV(13, 13, 94, 120, {52, 110, 84}, {36, 86, 64});
-  c.textCentred(60, 20, "練習試合", 18, kWhite);
-  c.fillRect(20, 42, 80, 2, {200, 230, 210});
-  // Two cards crossed: a battle.
-  pasteTilted(
-      c,
-      [] {
-        Canvas card(26, 36);
-        miniCard(card, 0, 0, 26, 36, kSeriesRs, 0);
-        return card;
-      }(),
-      48, 68, -20);
-  pasteTilted(
-      c,
-      [] {
-        Canvas card(26, 36);
-        miniCard(card, 0, 0, 26, 36, kSeriesGv, 2);
-        return card;
-      }(),
-      72, 68, 20);
-  sparkle(c, 60, 56, 8, {255, 240, 150});
-  c.textCentred(60, 90, "店長と対戦！", 13, {255, 236, 120});
-  roundGradient(c, 28, 110, 64, 20, 6, {255, 120, 120}, kRed);
-  c.textCentred(60, 113, "受付中", 13, kWhite);
-  return c;
+    Canvas c(120, 170);
+    c.line(18, 30, 6, 164, 6, {140, 92, 56});
+    c.line(102, 30, 114, 164, 6, {140, 92, 56});
+    c.line(24, 130, 96, 130, 4, {140, 92, 56});
+    roundGradient(c, 6, 6, 108, 134, 8, kWoodLight, kWoodDark);
+    c.gradientV(13, 13, 94, 120, {52, 110, 84}, {36, 86, 64});
+    c.textCentred(60, 20, "練習試合", 18, kWhite);
+    c.fillRect(20, 42, 80, 2, {200, 230, 210});
+    // Two cards crossed: a battle.
+    pasteTilted(
+        c,
+        [] {
+            Canvas card(26, 36);
+            miniCard(card, 0, 0, 26, 36, kSeriesRs, 0);
+            return card;
+        }(),
+        48, 68, -20);
+    pasteTilted(
+        c,
+        [] {
+            Canvas card(26, 36);
+            miniCard(card, 0, 0, 26, 36, kSeriesGv, 2);
+            return card;
+        }(),
+        72, 68, 20);
+    sparkle(c, 60, 56, 8, {255, 240, 150});
+    c.textCentred(60, 90, "店長と対戦！", 13, {255, 236, 120});
+    roundGradient(c, 28, 110, 64, 20, 6, {255, 120, 120}, kRed);
+    c.textCentred(60, 113, "受付中", 13, kWhite);
+    return c;
 }
 
 Canvas pointsPanel() {
-  Canvas c(156, 50);
-  panel(c, 0, 0, 100, 50,
-        {.rim = {246, 214, 120},
-         .highlight = {120, 150, 220},
-         .top = {44, 62, 124},
-         .bottom = {22, 32, 74},
-         .rimWidth = 3,
-         .radius = 10});
-  c.text(82, 30, "pt", 13, {255, 226, 140});
-  roundGradient(c, 103, 0, 53, 50, 10, {246, 214, 120}, {214, 170, 80});
-  roundGradient(c, 106, 3, 47, 44, 7, kWhite, {252, 244, 222});
-  c.text(120, 30, "WP", 13, {200, 120, 40});
-  return c;
+    Canvas c(156, 50);
+    panel(c, 0, 0, 100, 50,
+          {.rim = {246, 214, 120},
+           .highlight = {120, 150, 220},
+           .top = {44, 62, 124},
+           .bottom = {22, 32, 74},
+           .rimWidth = 3,
+           .radius = 10});
+    c.text(82, 30, "pt", 13, {255, 226, 140});
+    roundGradient(c, 103, 0, 53, 50, 10, {246, 214, 120}, {214, 170, 80});
+    roundGradient(c, 106, 3, 47, 44, 7, kWhite, {252, 244, 222});
+    c.text(120, 30, "WP", 13, {200, 120, 40});
+    return c;
 }
 
 Canvas hotSpotLabels() {
-  struct Label {
-    std::string_view text;
-    Rgb accent;
-  };
-  static constexpr std::array<Label, 7> kLabels{{
-      {"店長ピコル", kPink},             // 0 the shop manager's menu
-      {"会員証", {90, 140, 230}},        // 1 member's card
-      {"練習試合", kGreen},              // 2 practice battle
-      {"シングルカード", kAmber},        // 3 single cards
-      {"デッキ編集", {120, 90, 200}},    // 4 deck editor
-      {"カプセルマシン", {226, 60, 80}}, // 5 capsule machine
-      {"お客さん", {60, 170, 200}},      // 6 the visitor
-  }};
-  Canvas c(130, 231);
-  for (std::size_t k = 0; k < kLabels.size(); ++k)
-    hotSpotLabel(c, 33 * static_cast<int>(k), kLabels[k].text,
-                 kLabels[k].accent);
-  return c;
+    struct Label {
+        std::string_view text;
+        Rgb accent;
+    };
+    static constexpr std::array<Label, 7> kLabels{{
+        {"店長ピコル", kPink},             // 0 the shop manager's menu
+        {"会員証", {90, 140, 230}},        // 1 member's card
+        {"練習試合", kGreen},              // 2 practice battle
+        {"シングルカード", kAmber},        // 3 single cards
+        {"デッキ編集", {120, 90, 200}},    // 4 deck editor
+        {"カプセルマシン", {226, 60, 80}}, // 5 capsule machine
+        {"お客さん", {60, 170, 200}},      // 6 the visitor
+    }};
+    Canvas c(130, 231);
+    for (std::size_t k = 0; k < kLabels.size(); ++k)
+        hotSpotLabel(c, 33 * static_cast<int>(k), kLabels[k].text, kLabels[k].accent);
+    return c;
 }
 
 Canvas exitSign() {
-  Canvas c(80, 120);
-  exitSignCell(c, 0, false);
-  exitSignCell(c, 60, true);
-  return c;
+    Canvas c(80, 120);
+    exitSignCell(c, 0, false);
+    exitSignCell(c, 60, true);
+    return c;
 }
 
 Canvas posterNewSeries() {
-  Canvas c(160, 120);
-  posterFrame(c, {190, 160, 250}, {110, 70, 190});
-  rays(c, 80, 70, 160, 16, 8, kWhite, 0.15f);
-  for (int i = 0; i < 3; ++i)
-    pasteTilted(
-        c,
-        [i] {
-          Canvas card(30, 42);
-          miniCard(card, 0, 0, 30, 42, kSeriesRs2, i + 1);
-          return card;
-        }(),
-        54.0f + 26 * i, 78, -16.0f + 16 * i);
-  c.textCentred(80, 12, "新シリーズ", 15, kWhite, 2, {80, 40, 140});
-  gradientTextCentred(c, 80, 92, "ＲＳ２ 準備中！", 15, kWhite, {255, 230, 150},
-                      2, {80, 40, 140});
-  sparkle(c, 22, 40, 8, kWhite);
-  sparkle(c, 140, 44, 7, kWhite);
-  return c;
+    Canvas c(160, 120);
+    posterFrame(c, {190, 160, 250}, {110, 70, 190});
+    rays(c, 80, 70, 160, 16, 8, kWhite, 0.15f);
+    for (int i = 0; i < 3; ++i)
+        pasteTilted(
+            c,
+            [i] {
+                Canvas card(30, 42);
+                miniCard(card, 0, 0, 30, 42, kSeriesRs2, i + 1);
+                return card;
+            }(),
+            54.0f + 26 * i, 78, -16.0f + 16 * i);
+    c.textCentred(80, 12, "新シリーズ", 15, kWhite, 2, {80, 40, 140});
+    gradientTextCentred(c, 80, 92, "ＲＳ２ 準備中！", 15, kWhite, {255, 230, 150}, 2, {80, 40, 140});
+    sparkle(c, 22, 40, 8, kWhite);
+    sparkle(c, 140, 44, 7, kWhite);
+    return c;
 }
 
 Canvas posterTournament() {
-  Canvas c(120, 160);
-  posterFrame(c, {120, 190, 250}, {40, 90, 190});
-  rays(c, 60, 80, 140, 14, 9, kWhite, 0.18f);
-  trophy(c, 60, 52, 0.8f);
-  c.textCentred(60, 14, "大会", 20, kWhite, 2, kNavy);
-  c.textCentred(60, 112, "エントリー", 14, kWhite, 2, kNavy);
-  gradientTextCentred(c, 60, 130, "受付中！", 15, {255, 250, 180},
-                      {255, 190, 60}, 2, kNavy);
-  return c;
+    Canvas c(120, 160);
+    posterFrame(c, {120, 190, 250}, {40, 90, 190});
+    rays(c, 60, 80, 140, 14, 9, kWhite, 0.18f);
+    trophy(c, 60, 52, 0.8f);
+    c.textCentred(60, 14, "大会", 20, kWhite, 2, kNavy);
+    c.textCentred(60, 112, "エントリー", 14, kWhite, 2, kNavy);
+    gradientTextCentred(c, 60, 130, "受付中！", 15, {255, 250, 180}, {255, 190, 60}, 2, kNavy);
+    return c;
 }
 
 Canvas posterCapsules() {
-  Canvas c(120, 160);
-  posterFrame(c, {255, 200, 220}, {250, 140, 180});
-  dots(c, 5, 5, 110, 150, 14, 2, kWhite, 0.5f);
-  c.textCentred(60, 14, "カプセル", 17, kWhite, 2, kRose);
-  capsule(c, 36, 66, 17, kSeriesRs);
-  capsule(c, 82, 62, 15, kSeriesGv);
-  capsule(c, 60, 92, 16, kGold);
-  c.textCentred(60, 116, "１回", 13, kRose);
-  gradientTextCentred(c, 60, 132, "２ポイント", 15, kWhite, {255, 240, 150}, 2,
-                      kRose);
-  return c;
+    Canvas c(120, 160);
+    posterFrame(c, {255, 200, 220}, {250, 140, 180});
+    dots(c, 5, 5, 110, 150, 14, 2, kWhite, 0.5f);
+    c.textCentred(60, 14, "カプセル", 17, kWhite, 2, kRose);
+    capsule(c, 36, 66, 17, kSeriesRs);
+    capsule(c, 82, 62, 15, kSeriesGv);
+    capsule(c, 60, 92, 16, kGold);
+    c.textCentred(60, 116, "１回", 13, kRose);
+    gradientTextCentred(c, 60, 132, "２ポイント", 15, kWhite, {255, 240, 150}, 2, kRose);
+    return c;
 }
 
 } // namespace assetgen::screens
@@ -444,92 +421,87 @@ namespace assetgen::screens {
 
 namespace {
 
-constexpr std::array<Rgb, 6> kCapsuleColours{
-    {kPink, kSky, kGold, kMint, kLilac, {255, 140, 80}}};
+constexpr std::array<Rgb, 6> kCapsuleColours{{kPink, kSky, kGold, kMint, kLilac, {255, 140, 80}}};
 
 // A sign on the wall beside the machine: duplicates turn into WP.
-void posterFrameAt(Canvas &c) {
-  panel(c, 40, 110, 206, 170, creamPanel());
-  c.textCentred(143, 128, "カードが", 18, kRose);
-  c.textCentred(143, 150, "ダブったら…", 18, kRose);
-  capsule(c, 96, 206, 22, kSeriesRs);
-  c.text(126, 194, "→", 22, kInk);
-  roundGradient(c, 156, 188, 64, 36, 10, {255, 226, 120}, {250, 190, 60});
-  c.textCentred(188, 196, "ＷＰ", 20, kWhite, 2, {170, 110, 20});
-  c.textCentred(143, 242, "にかわるよ♪", 16, kInk);
+void posterFrameAt(Canvas& c) {
+    panel(c, 40, 110, 206, 170, creamPanel());
+    c.textCentred(143, 128, "カードが", 18, kRose);
+    c.textCentred(143, 150, "ダブったら…", 18, kRose);
+    capsule(c, 96, 206, 22, kSeriesRs);
+    c.text(126, 194, "→", 22, kInk);
+    roundGradient(c, 156, 188, 64, 36, 10, {255, 226, 120}, {250, 190, 60});
+    c.textCentred(188, 196, "ＷＰ", 20, kWhite, 2, {170, 110, 20});
+    c.textCentred(143, 242, "にかわるよ♪", 16, kInk);
 }
 
 // The glass globe on top of the big machine, full of capsules.
-void bigGlobe(Canvas &c) {
-  c.fillCircle(470, 118, 132, {170, 40, 60});
-  c.fillCircle(470, 118, 124, {214, 236, 250});
-  Rng rng(36);
-  for (int i = 0; i < 70; ++i) {
-    const float a = rng.uniform() * 6.283f,
-                r = 104.0f * std::sqrt(rng.uniform());
-    const float y = 130 + r * std::sin(a) * 0.75f + 20 * rng.uniform();
-    capsule(
-        c, 470 + r * std::cos(a), std::min(y, 214.0f), 17 + 5 * rng.uniform(),
-        kCapsuleColours[static_cast<std::size_t>(i) % kCapsuleColours.size()]);
-  }
-  tintRound(c, 346, -6, 248, 248, 124, kWhite, 0.12f);
-  glow(c, 410, 44, 46, kWhite, 0.85f);
-  c.fillEllipse(530, 206, 24, 8, {240, 250, 255});
+void bigGlobe(Canvas& c) {
+    c.fillCircle(470, 118, 132, {170, 40, 60});
+    c.fillCircle(470, 118, 124, {214, 236, 250});
+    Rng rng(36);
+    for (int i = 0; i < 70; ++i) {
+        const float a = rng.uniform() * 6.283f, r = 104.0f * std::sqrt(rng.uniform());
+        const float y = 130 + r * std::sin(a) * 0.75f + 20 * rng.uniform();
+        capsule(c, 470 + r * std::cos(a), std::min(y, 214.0f), 17 + 5 * rng.uniform(),
+                kCapsuleColours[static_cast<std::size_t>(i) % kCapsuleColours.size()]);
+    }
+    tintRound(c, 346, -6, 248, 248, 124, kWhite, 0.12f);
+    glow(c, 410, 44, 46, kWhite, 0.85f);
+    c.fillEllipse(530, 206, 24, 8, {240, 250, 255});
 }
 
 // The crank on the right: the handle the player clicks to turn the machine.
-void crank(Canvas &c) {
-  const float cx = 672, cy = 306;
-  c.fillCircle(cx + 3, cy + 4, 42, {120, 20, 36});
-  c.fillCircle(cx, cy, 42, {200, 206, 220});
-  c.fillCircle(cx, cy, 36, {244, 246, 252});
-  c.ring(cx, cy, 30, 3, {200, 206, 220});
-  c.line(cx - 30, cy + 17, cx + 30, cy - 17, 16, {90, 96, 120});
-  c.line(cx - 30, cy + 17, cx + 30, cy - 17, 10, {150, 156, 180});
-  c.fillCircle(cx + 30, cy - 17, 10, kGold);
-  c.fillCircle(cx + 27, cy - 20, 3, kWhite);
-  c.fillCircle(cx, cy, 8, {90, 96, 120});
+void crank(Canvas& c) {
+    const float cx = 672, cy = 306;
+    c.fillCircle(cx + 3, cy + 4, 42, {120, 20, 36});
+    c.fillCircle(cx, cy, 42, {200, 206, 220});
+    c.fillCircle(cx, cy, 36, {244, 246, 252});
+    c.ring(cx, cy, 30, 3, {200, 206, 220});
+    c.line(cx - 30, cy + 17, cx + 30, cy - 17, 16, {90, 96, 120});
+    c.line(cx - 30, cy + 17, cx + 30, cy - 17, 10, {150, 156, 180});
+    c.fillCircle(cx + 30, cy - 17, 10, kGold);
+    c.fillCircle(cx + 27, cy - 20, 3, kWhite);
+    c.fillCircle(cx, cy, 8, {90, 96, 120});
 }
 
 } // namespace
 
 Canvas capsuleMachine() {
-  Canvas c(768, 480, kBlack);
-  wall(c, 400);
-  floor(c, 400);
-  glow(c, 470, 60, 300, {255, 250, 230}, 0.4f);
-  // A sign on the wall to the left.
-  posterFrameAt(c);
-  bigGlobe(c);
-  // The machine's body.
-  softShadow(c, 282, 180, 458, 296, 26, 6, 8, 0.5f);
-  roundGradient(c, 282, 180, 458, 296, 26, {240, 80, 96}, {180, 36, 56});
-  roundGradient(c, 290, 188, 442, 32, 14, kWhite, {240, 232, 236});
-  gradientTextCentred(c, 511, 193, "ルミナス カプセルマシン", 20, kPink, kRose,
-                      0, kBlack);
-  // The front panel, behind which the capsule waits, and the outlet under it.
-  roundGradient(c, 314, 228, 140, 130, 14, {255, 120, 136}, {220, 60, 80});
-  c.frameRoundRect(314, 228, 140, 130, 14, 3, {255, 190, 200});
-  star(c, 384, 282, 34, 15, 5, kGold);
-  star(c, 384, 282, 24, 10, 5, {255, 236, 150});
-  c.textCentred(384, 326, "ＣＡＲＤ", 16, kWhite, 2, {150, 20, 40});
-  roundGradient(c, 312, 364, 144, 100, 18, {120, 20, 36}, {90, 10, 24});
-  roundGradient(c, 320, 370, 128, 88, 14, {40, 20, 30}, {70, 40, 52});
-  c.fillRect(318, 388, 132, 3, {20, 8, 14});
-  c.fillRect(312, 456, 144, 8, {255, 190, 200});
-  // Price, coin slot and the sticker over the crank.
-  roundGradient(c, 478, 236, 138, 70, 12, kWhite, {244, 236, 240});
-  c.textCentred(547, 246, "１回", 16, kRose);
-  gradientTextCentred(c, 547, 270, "２ポイント", 22, kRose, {170, 20, 60}, 0,
-                      kBlack);
-  roundGradient(c, 514, 322, 66, 26, 6, {210, 214, 228}, {170, 176, 196});
-  c.fillRoundRect(526, 331, 42, 8, 4, {40, 40, 56});
-  roundGradient(c, 620, 222, 114, 30, 8, {255, 250, 200}, {255, 232, 130});
-  c.frameRoundRect(620, 222, 114, 30, 8, 2, {230, 180, 60});
-  crank(c);
-  c.fillRect(300, 470, 36, 10, {90, 10, 24});
-  c.fillRect(686, 470, 36, 10, {90, 10, 24});
-  return c;
+    Canvas c(768, 480, kBlack);
+    wall(c, 400);
+    floor(c, 400);
+    glow(c, 470, 60, 300, {255, 250, 230}, 0.4f);
+    // A sign on the wall to the left.
+    posterFrameAt(c);
+    bigGlobe(c);
+    // The machine's body.
+    softShadow(c, 282, 180, 458, 296, 26, 6, 8, 0.5f);
+    roundGradient(c, 282, 180, 458, 296, 26, {240, 80, 96}, {180, 36, 56});
+    roundGradient(c, 290, 188, 442, 32, 14, kWhite, {240, 232, 236});
+    gradientTextCentred(c, 511, 193, "ルミナス カプセルマシン", 20, kPink, kRose, 0, kBlack);
+    // The front panel, behind which the capsule waits, and the outlet under it.
+    roundGradient(c, 314, 228, 140, 130, 14, {255, 120, 136}, {220, 60, 80});
+    c.frameRoundRect(314, 228, 140, 130, 14, 3, {255, 190, 200});
+    star(c, 384, 282, 34, 15, 5, kGold);
+    star(c, 384, 282, 24, 10, 5, {255, 236, 150});
+    c.textCentred(384, 326, "ＣＡＲＤ", 16, kWhite, 2, {150, 20, 40});
+    roundGradient(c, 312, 364, 144, 100, 18, {120, 20, 36}, {90, 10, 24});
+    roundGradient(c, 320, 370, 128, 88, 14, {40, 20, 30}, {70, 40, 52});
+    c.fillRect(318, 388, 132, 3, {20, 8, 14});
+    c.fillRect(312, 456, 144, 8, {255, 190, 200});
+    // Price, coin slot and the sticker over the crank.
+    roundGradient(c, 478, 236, 138, 70, 12, kWhite, {244, 236, 240});
+    c.textCentred(547, 246, "１回", 16, kRose);
+    gradientTextCentred(c, 547, 270, "２ポイント", 22, kRose, {170, 20, 60}, 0, kBlack);
+    roundGradient(c, 514, 322, 66, 26, 6, {210, 214, 228}, {170, 176, 196});
+    c.fillRoundRect(526, 331, 42, 8, 4, {40, 40, 56});
+    roundGradient(c, 620, 222, 114, 30, 8, {255, 250, 200}, {255, 232, 130});
+    c.frameRoundRect(620, 222, 114, 30, 8, 2, {230, 180, 60});
+    crank(c);
+    c.fillRect(300, 470, 36, 10, {90, 10, 24});
+    c.fillRect(686, 470, 36, 10, {90, 10, 24});
+    return c;
 }
 
 } // namespace assetgen::screens
@@ -538,40 +510,46 @@ namespace assetgen::screens {
 
 namespace {
 
-// A face for the message window: 92x93 with a soft background, framed by the
-// window's frame.
-void windowFace(Canvas &c, int y, const FaceStyle &look, Rgb backTop,
-                Rgb backBottom, bool excited) {
-  roundGradient(c, 0, y, 92, 93, 8, backTop, backBottom);
-  if (excited) {
-    rays(c, 46, y + 40.0f, 80, 12, 12, kWhite, 0.35f);
-    sparkle(c, 14, y + 14.0f, 8, kWhite);
-    sparkle(c, 80, y + 20.0f, 6, kWhite);
-  }
-  const bool manager = look.accessoryKind == 3;
-  if (manager)
-    managerBody(c, 46, y + 76.0f, 0.62f);
-  else
-    visitorBody(c, 46, y + 76.0f, 0.62f);
-  face(c, 46, y + 44.0f, 0.78f, look);
+// The part of a character's master portrait shown in the message window: the head, and for the
+// shop manager, whose round body is all head, the whole face from the antennae to the cheeks.
+struct Crop {
+    int x, y, w, h;
+};
+constexpr Crop kManagerFaceCrop{10, 30, 220, 220};
+constexpr Crop kVisitorFaceCrop{kHeadSquare.x, kHeadSquare.y, kHeadSquare.w, kHeadSquare.h};
+
+Canvas faceOf(int number, Crop crop, int size) {
+    return portraitPart(number, crop.x, crop.y, crop.w, crop.h, size, size);
+}
+
+// A face for the message window: the head on a soft background, 92x93.
+Canvas windowFace(int number, Crop crop, Rgb backTop, Rgb backBottom) {
+    Canvas c(92, 93);
+    roundGradient(c, 0, 0, 92, 93, 8, backTop, backBottom);
+    c.paste(faceOf(number, crop, 92), 0, 1);
+    return c;
 }
 
 } // namespace
 
 Canvas managerFaces() {
-  Canvas c(92, 186);
-  windowFace(c, 0, shopManagerLook(), {255, 230, 240}, {255, 190, 210}, false);
-  FaceStyle eager = shopManagerLook();
-  eager.mouth = Mouth::Open;
-  eager.sparkleEyes = true;
-  windowFace(c, 93, eager, {255, 220, 150}, {255, 160, 110}, true);
-  return c;
+    Canvas c(92, 186);
+    c.paste(windowFace(kShopManager, kManagerFaceCrop, {255, 236, 244}, {255, 200, 220}), 0, 0);
+    // The second face: eager, leaning in, with sparkles and little hearts.
+    Canvas eager(92, 93);
+    roundGradient(eager, 0, 0, 92, 93, 8, {255, 220, 150}, {255, 160, 110});
+    rays(eager, 46, 46, 80, 12, 12, kWhite, 0.4f);
+    pasteTilted(eager, faceOf(kShopManager, kManagerFaceCrop, 88), 48, 50, 10);
+    sparkle(eager, 12, 14, 8, kWhite);
+    sparkle(eager, 82, 60, 6, kWhite);
+    heart(eager, 80, 16, 12, kRose);
+    heart(eager, 12, 74, 9, kPink);
+    c.paste(eager, 0, 93);
+    return c;
 }
 
 Canvas visitorFace() {
-  Canvas c(92, 93);
-  windowFace(c, 0, visitorLook(), {210, 230, 255}, {160, 200, 250}, false);
-  return c;
+    return windowFace(kVisitor, kVisitorFaceCrop, {210, 230, 255}, {160, 200, 250});
 }
 
 } // namespace assetgen::screens
