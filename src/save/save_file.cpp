@@ -43,13 +43,14 @@ bool writeAll(const int fd, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
-// One step of a write: the injected failure if a test asks for one, else the step's own result.
-bool stepSucceeds(const WriteStep step, const std::filesystem::path& target, const bool succeeded) {
+// Runs one step of a write, unless a test makes it fail first; errno is set on failure.
+template <typename Action>
+bool runStep(const WriteStep step, const std::filesystem::path& target, Action action) {
     if (const int injected = injectedFailure(step, target)) {
         errno = injected;
         return false;
     }
-    return succeeded;
+    return action();
 }
 
 void noteFailure(const std::filesystem::path& target, const char* what, const int error) {
@@ -67,16 +68,20 @@ bool writeTemporary(const int fd, const std::filesystem::path& target, const Sav
     }
     if (!writeAll(fd, bytes.data(), bytes.size())) return false;
     what = "sync";
-    return stepSucceeds(WriteStep::kSync, target, ::fsync(fd) == 0);
+    return runStep(WriteStep::kSync, target, [fd] { return ::fsync(fd) == 0; });
 }
 
 void syncFolder(const std::filesystem::path& dataDir, const std::filesystem::path& target) {
-    const int fd = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    const int error = errno;
-    if (fd >= 0) ::close(fd);
-    if (!stepSucceeds(WriteStep::kSyncFolder, target, synced))
-        noteFailure(target, "sync of the folder; the new file is in place", synced ? errno : error);
+    const bool synced = runStep(WriteStep::kSyncFolder, target, [&dataDir] {
+        const int fd = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool done = ::fsync(fd) == 0;
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return done;
+    });
+    if (!synced) noteFailure(target, "sync of the folder; the new file is in place", errno);
 }
 
 } // namespace
@@ -158,27 +163,27 @@ bool writeSaveFile(const std::filesystem::path& dataDir, const std::string_view 
     const std::filesystem::path temporary = dataDir / (std::string(name) + ".tmp");
     const SaveBytes bytes = encodeSaveValues(values);
 
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (!stepSucceeds(WriteStep::kCreate, target, fd >= 0)) {
-        const int error = errno;
-        if (fd >= 0) {
-            ::close(fd);
-            ::unlink(temporary.c_str());
-        }
-        noteFailure(target, "create", error);
+    int fd = -1;
+    if (!runStep(WriteStep::kCreate, target, [&] {
+            fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            return fd >= 0;
+        })) {
+        noteFailure(target, "create", errno);
         return false;
     }
     const char* what = "write";
     bool written = writeTemporary(fd, target, bytes, what);
     int error = errno;
+    // The descriptor is closed exactly once, whether or not a test makes the close report a failure.
+    const int injectedClose = injectedFailure(WriteStep::kClose, target);
     const bool closed = ::close(fd) == 0;
-    if (written && !stepSucceeds(WriteStep::kClose, target, closed)) {
+    if (written && (!closed || injectedClose != 0)) {
         written = false;
         what = "close";
-        error = errno;
+        error = injectedClose != 0 ? injectedClose : errno;
     }
-    if (written &&
-        !stepSucceeds(WriteStep::kRename, target, ::rename(temporary.c_str(), target.c_str()) == 0)) {
+    if (written && !runStep(WriteStep::kRename, target,
+                            [&] { return ::rename(temporary.c_str(), target.c_str()) == 0; })) {
         written = false;
         what = "rename";
         error = errno;
