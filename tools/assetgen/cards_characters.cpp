@@ -154,8 +154,10 @@ void stickerOutline(Canvas& c, Rgb line) {
 Canvas fieldPicture(int number, const Canvas& portrait, bool faceLeft, bool powered) {
     const CharacterPrint& card = kCharacterPrints[static_cast<std::size_t>(number - 1)];
     const Palette p = seriesPalette(card.series);
+    // The figure is reduced first and turned afterwards, so that both sides get the same pixels.
     Canvas c(kCardW, kCardH);
-    c.pasteScaled(faceLeft ? portrait.mirrored() : portrait, 6, 3, 108, 151);
+    c.pasteScaled(portrait, 6, 3, 108, 151);
+    if (faceLeft) c = c.mirrored();
     stickerOutline(c, p.dark);
     const Rgb ribbon = powered ? Rgb{240, 170, 30} : p.base;
     drawPlate(c, 4, 148, 112, 19, ribbon, p.dark);
