@@ -123,7 +123,6 @@ Canvas bpPlates() {
             sheet.fillRect(x + 14, y + 1, 6, 15, tab);
             sheet.text(x + 2, y + 2, "Lv", 8, kWhite);
             sheet.text(x + 11, y, level == 0 ? "1" : "2", 13, kWhite, 1, mix(tab, kBlack, 0.5f));
-            if (tired) sheet.text(x + 47, y - 1, "z", 9, Rgb{110, 116, 150});
         }
     return sheet;
 }

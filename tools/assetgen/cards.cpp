@@ -82,7 +82,7 @@ int fittingSize(std::string_view text, int width, int maxSize, int minSize) {
 
 void textInBox(Canvas& c, int x, int y, int w, int h, std::string_view text, int maxSize, Rgb colour,
                int edge, Rgb edgeColour) {
-    const int size = fittingSize(text, w - 2 * edge, maxSize, 6);
+    const int size = fittingSize(text, w - 2 * edge - 4, maxSize, 6); // 2 pixels clear of each side
     // IPA Gothic's line box is about 1.1 em high with the ink a little above its middle.
     const int ty = y + (h - size) / 2 - size / 10;
     c.textCentred(x + w / 2, ty, text, size, colour, edge, edgeColour);

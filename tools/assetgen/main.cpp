@@ -13,8 +13,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path gameDir = argv[1];
+    // The folder that holds GAMEDIR ("build/game/" gives "build").
     const std::filesystem::path sheetDir =
-        argc == 4 ? std::filesystem::path(argv[3]) : std::filesystem::absolute(gameDir).parent_path();
+        argc == 4 ? std::filesystem::path(argv[3])
+                  : (std::filesystem::absolute(gameDir) / "..").lexically_normal();
     try {
         assetgen::Output out(gameDir);
         assetgen::generateCards(out);
