@@ -288,6 +288,37 @@ void miniCardBack(Canvas& c, int x, int y, int w, int h) {
     star(c, cx, cy, s * 0.8f, s * 0.35f, 4, {255, 236, 160});
 }
 
+Canvas smoothEnlarged(const Canvas& src, int w, int h) {
+    Canvas out(w, h);
+    const float sx = static_cast<float>(src.width()) / static_cast<float>(w);
+    const float sy = static_cast<float>(src.height()) / static_cast<float>(h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float u = (x + 0.5f) * sx - 0.5f, v = (y + 0.5f) * sy - 0.5f;
+            const int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
+            const float fx = u - x0, fy = v - y0;
+            float r = 0, g = 0, b = 0, weight = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int px = std::clamp(x0 + dx, 0, src.width() - 1),
+                              py = std::clamp(y0 + dy, 0, src.height() - 1);
+                    const Rgb p = src.get(px, py);
+                    if (isKey(p)) continue;
+                    const float wgt = (dx ? fx : 1 - fx) * (dy ? fy : 1 - fy);
+                    r += p.r * wgt;
+                    g += p.g * wgt;
+                    b += p.b * wgt;
+                    weight += wgt;
+                }
+            if (weight < 0.5f) continue;
+            out.set(x, y,
+                    {static_cast<std::uint8_t>(std::lround(r / weight)),
+                     static_cast<std::uint8_t>(std::lround(g / weight)),
+                     static_cast<std::uint8_t>(std::lround(b / weight))});
+        }
+    return out;
+}
+
 void trophy(Canvas& c, float cx, float topY, float s) {
     const Rgb gold{255, 200, 60}, deep{214, 140, 20}, shine{255, 244, 190};
     c.ring(cx - 30 * s, topY + 18 * s, 14 * s, 5 * s, deep);

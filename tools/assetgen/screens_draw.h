@@ -96,6 +96,9 @@ void capsule(Canvas& c, float cx, float cy, float r, Rgb colour);
 void miniCard(Canvas& c, int x, int y, int w, int h, Rgb frame, int emblem);
 // A small card seen from the back.
 void miniCardBack(Canvas& c, int x, int y, int w, int h);
+// An enlarged copy with bilinear smoothing (pasteScaled enlarges by repeating pixels); magenta stays
+// transparent and never bleeds into the edges.
+Canvas smoothEnlarged(const Canvas& src, int w, int h);
 // A golden cup with handles on a stepped base; topY is the rim, scale 1 gives a
 // cup 60 px wide.
 void trophy(Canvas& c, float cx, float topY, float scale);
