@@ -937,17 +937,6 @@ void drawHeadAccessories(Pen& pen, const Look& look) {
     }
 }
 
-void drawPlayerOrCharacter(Pen& pen, const Look& look, int number) {
-    drawBackHair(pen, look);
-    drawNeck(pen, look);
-    drawOutfit(pen, look);
-    if (look.hair == Hair::Braids) drawBraids(pen, look);
-    drawFace(pen, look);
-    drawFrontHair(pen, look);
-    drawHeadAccessories(pen, look);
-    if (number > 0) drawChestBadge(pen, number, 140, 248, 13);
-}
-
 } // namespace
 
 Points arc(float cx, float cy, float rx, float ry, float fromDeg, float toDeg, int steps) {
@@ -967,12 +956,16 @@ Emblem emblemOf(int number) {
     return static_cast<Emblem>(std::clamp(number, 1, 28) - 1);
 }
 
-Rgb themeColour(int number) {
-    return lookOf(number).outfitColour;
-}
-
+// The player (number 0) wears no ability badge.
 void drawHuman(Pen& pen, const Look& look, int number) {
-    drawPlayerOrCharacter(pen, look, number);
+    drawBackHair(pen, look);
+    drawNeck(pen, look);
+    drawOutfit(pen, look);
+    if (look.hair == Hair::Braids) drawBraids(pen, look);
+    drawFace(pen, look);
+    drawFrontHair(pen, look);
+    drawHeadAccessories(pen, look);
+    if (number > 0) drawChestBadge(pen, number, 140, 248, 13);
 }
 
 void drawChestBadge(Pen& pen, int number, float cx, float cy, float r) {

@@ -56,8 +56,6 @@ Canvas drawPortrait(int number, bool powered = false);
 Emblem emblemOf(int number);
 // The emblem's own colour (its watermark and badge are drawn in it).
 Rgb emblemColour(Emblem emblem);
-// The colour that dominates a character's look (outfit), used to tint its backgrounds.
-Rgb themeColour(int number);
 // Draws an ability emblem centred at (cx, cy) filling a circle of the given radius.
 void drawEmblem(Canvas& canvas, Emblem emblem, float cx, float cy, float radius, Rgb main, Rgb dark);
 
