@@ -11,6 +11,13 @@
 namespace assetgen::pages {
 namespace {
 
+// The pages are drawn with the generator's fonts; they are closed when the test program ends.
+class Fonts : public ::testing::Environment {
+  public:
+    void TearDown() override { shutdownText(); }
+};
+const auto* const kFonts = ::testing::AddGlobalTestEnvironment(new Fonts);
+
 struct PageRef {
     bool help;
     int index;
