@@ -250,7 +250,7 @@ Audio speak(const Speaker& speaker, const std::string_view text, const std::vect
         float sample = 0;
         for (int k = 0; k < 3; ++k) // each resonance scaled to a peak gain of one
             sample += static_cast<float>(kFormantGain[k] * formant[k].process(source).band / formantQ[k]);
-        sample += static_cast<float>(state.hiss * 0.25 * hissFilter.process(noise).band);
+        sample += static_cast<float>(state.hiss * 0.12 * hissFilter.process(noise).band);
         out.samples[i] = sample;
     }
     return out;
