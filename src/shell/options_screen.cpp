@@ -92,9 +92,11 @@ void onOptionsLeftClick(Game& g, Platform& p) {
         if (inside(mx, 398, 494) && inside(my, 199, 218)) {
             playEffect(p, "SE\\25");
             g.profile.bgmEnabled = 1 - g.profile.bgmEnabled;
+            storeProfile(g);
         } else if (inside(mx, 398, 494) && inside(my, 239, 258)) {
             playEffect(p, "SE\\25");
             g.profile.voiceEnabled = 1 - g.profile.voiceEnabled;
+            storeProfile(g);
         } else if (inside(mx, 428, 480) && inside(my, 279, 298)) {
             playEffect(p, "SE\\23");
             step = kConfirmFirst;

@@ -14,6 +14,10 @@ void loadStartupData(Game& g) {
     loadDeckLeaders(kDataDir, g.deckLeaders);
 }
 
+void storeProfile(const Game& g) {
+    saveProfile(kDataDir, g.profile);
+}
+
 void initialiseAllGameData(Game& g) {
     initialiseAllData(kDataDir, g.profile, g.deckLeaders);
 }

@@ -7,6 +7,8 @@ struct Game;
 
 // Program start: the profile, then the deck list.
 void loadStartupData(Game& g);
+// Writes the profile, so a changed setting or value survives the next start.
+void storeProfile(const Game& g);
 // The options screen's data initialisation: progress, points, stamps, decks and collection reset,
 // both switches back on, files rewritten.
 void initialiseAllGameData(Game& g);
