@@ -1,6 +1,7 @@
 // Shared drawing pieces of the screens, sheets and pages.
 #include "screens_draw.h"
 
+#include "cards_internal.h"
 #include "portraits.h"
 
 #include <algorithm>
@@ -32,6 +33,10 @@ void blendMask(Canvas& dst, const Canvas& mask, int ox, int oy, Rgb colour, floa
 }
 
 } // namespace
+
+Rgb seriesColour(int series) {
+    return seriesPalette(series).base;
+}
 
 Rgb lighten(Rgb c, float t) {
     return mix(c, kWhite, t);

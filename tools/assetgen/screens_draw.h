@@ -28,10 +28,8 @@ inline constexpr Rgb kWoodDark{160, 104, 56};
 inline constexpr Rgb kInk{40, 34, 52};
 inline constexpr Rgb kRed{220, 40, 48};
 
-// The three card series, as their frames are coloured.
-inline constexpr Rgb kSeriesRs{226, 64, 92};   // ＲＳ
-inline constexpr Rgb kSeriesGv{46, 150, 214};  // ＧＶ
-inline constexpr Rgb kSeriesRs2{150, 96, 214}; // ＲＳ２
+// The colour of a card series (1 ＲＳ, 2 ＧＶ, 3 ＲＳ２) as the card frames print it.
+Rgb seriesColour(int series);
 
 Rgb lighten(Rgb c, float t); // towards white
 Rgb darken(Rgb c, float t);  // towards black

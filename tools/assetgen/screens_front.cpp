@@ -110,10 +110,10 @@ Canvas title() {
     bokeh(c, 11, 26, kWhite);
     // Two fans of cards at the sides, clear of the menu in the middle.
     pasteTilted(c, looseCardBack(86, 122), 74, 348, -26);
-    pasteTilted(c, looseCard(86, 122, kSeriesGv, 2), 128, 336, -9);
-    pasteTilted(c, looseCard(86, 122, kSeriesRs, 0), 186, 360, 12);
-    pasteTilted(c, looseCard(86, 122, kSeriesRs2, 3), 590, 362, -12);
-    pasteTilted(c, looseCard(86, 122, kSeriesRs, 1), 648, 338, 8);
+    pasteTilted(c, looseCard(86, 122, seriesColour(2), 2), 128, 336, -9);
+    pasteTilted(c, looseCard(86, 122, seriesColour(1), 0), 186, 360, 12);
+    pasteTilted(c, looseCard(86, 122, seriesColour(3), 3), 590, 362, -12);
+    pasteTilted(c, looseCard(86, 122, seriesColour(1), 1), 648, 338, 8);
     pasteTilted(c, looseCardBack(86, 122), 704, 352, 24);
     logo(c);
     ribbon(c, 606, 188, 88, 28, {214, 40, 70});
@@ -141,8 +141,8 @@ Canvas manual() {
     roundGradient(c, 158, 134, 93, 136, 6, kWhite, {238, 230, 214});
     roundGradient(c, 255, 134, 93, 136, 6, kWhite, {238, 230, 214});
     c.fillRect(251, 132, 4, 140, {170, 60, 90});
-    miniCard(c, 170, 146, 34, 48, kSeriesRs, 0);
-    miniCard(c, 208, 146, 34, 48, kSeriesGv, 2);
+    miniCard(c, 170, 146, 34, 48, seriesColour(1), 0);
+    miniCard(c, 208, 146, 34, 48, seriesColour(2), 2);
     for (int i = 0; i < 5; ++i)
         c.fillRect(170, 204 + 12 * i, 70 - (i % 2) * 16, 3, {190, 180, 190});
     miniCardBack(c, 296, 146, 34, 48);
@@ -197,7 +197,7 @@ Canvas battleCover() {
     rays(c, 384, 240, 800, 36, 5, kWhite, 0.12f);
     glow(c, 384, 240, 220, {255, 230, 160}, 0.5f);
     // The player's card on the left, the opponent's on the right.
-    pasteTilted(c, looseCard(150, 212, kSeriesGv, 0), 170, 250, -12);
+    pasteTilted(c, looseCard(150, 212, seriesColour(2), 0), 170, 250, -12);
     pasteTilted(c, looseCardBack(150, 212), 598, 250, 12);
     c.text(384 - Canvas::textWidth("ＶＳ", 120) / 2 + 6, 150 + 8, "ＶＳ", 120, {20, 10, 30}, 8, {20, 10, 30});
     c.text(384 - Canvas::textWidth("ＶＳ", 120) / 2, 150, "ＶＳ", 120, kWhite, 12, kWhite);
@@ -239,8 +239,8 @@ Canvas endScreen() {
         const int wx = w == 0 ? 176 : 470;
         roundGradient(c, wx, 176, 124, 130, 6, {255, 236, 160}, {255, 200, 110});
         c.frameRoundRect(wx, 176, 124, 130, 6, 5, {140, 90, 60});
-        miniCard(c, wx + 14, 200, 42, 60, kSeriesRs, 0);
-        miniCard(c, wx + 66, 200, 42, 60, w == 0 ? kSeriesGv : kSeriesRs2, w == 0 ? 2 : 1);
+        miniCard(c, wx + 14, 200, 42, 60, seriesColour(1), 0);
+        miniCard(c, wx + 66, 200, 42, 60, w == 0 ? seriesColour(2) : seriesColour(3), w == 0 ? 2 : 1);
         c.fillRect(wx + 8, 270, 108, 6, {170, 120, 80});
     }
     roundGradient(c, 330, 170, 108, 176, 6, {150, 100, 64}, {110, 70, 44});

@@ -116,7 +116,7 @@ Canvas seriesChoice() {
     Rng rng(77);
     for (int i = 0; i < 26; ++i) {
         const float x = static_cast<float>(rng.range(0, 768)), y = static_cast<float>(rng.range(60, 440));
-        if ((x > 50 && x < 560 && y > 130 && y < 380) || x > 560)
+        if ((x > 40 && x < 570 && y > 120 && y < 410) || x > 560)
             continue; // the panels and the machine stand clear
         capsule(c, x, y, static_cast<float>(rng.range(10, 18)),
                 mix(kColours[static_cast<std::size_t>(i) % 5], kWhite, 0.35f));

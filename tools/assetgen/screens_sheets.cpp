@@ -201,18 +201,18 @@ Canvas newCardLabel() {
 Canvas seriesPanels() {
     struct Series {
         std::string_view label;
-        Rgb colour;
+        int series;
         int emblem;
     };
     static constexpr std::array<Series, 3> kSeries{{
-        {"ＲＳ", kSeriesRs, 0},    // 0
-        {"ＧＶ", kSeriesGv, 2},    // 1
-        {"ＲＳ２", kSeriesRs2, 3}, // 2 not yet sold
+        {"ＲＳ", 1, 0},   // 0
+        {"ＧＶ", 2, 2},   // 1
+        {"ＲＳ２", 3, 3}, // 2 not yet sold
     }};
     Canvas c(450, 200);
     for (std::size_t k = 0; k < kSeries.size(); ++k) {
         const int x = 150 * static_cast<int>(k);
-        const Rgb col = kSeries[k].colour;
+        const Rgb col = seriesColour(kSeries[k].series);
         panel(c, x + 4, 4, 142, 192,
               {.rim = darken(col, 0.1f),
                .highlight = lighten(col, 0.6f),

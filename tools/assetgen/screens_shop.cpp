@@ -134,7 +134,7 @@ void counter(Canvas& c) {
 
 // The glass showcase of single cards in front of the counter.
 void showcase(Canvas& c) {
-    static constexpr std::array<Rgb, 3> kFrames{kSeriesRs, kSeriesGv, kSeriesRs2};
+    const std::array<Rgb, 3> kFrames{seriesColour(1), seriesColour(2), seriesColour(3)};
     roundGradient(c, 304, 336, 323, 105, 6, {170, 116, 70}, {120, 78, 44});
     c.gradientV(312, 342, 307, 16, {220, 244, 255}, {190, 224, 246});
     for (int i = 0; i < 9; ++i)
@@ -161,7 +161,7 @@ void deckTable(Canvas& c) {
         c,
         [] {
             Canvas card(30, 42);
-            miniCard(card, 0, 0, 30, 42, kSeriesRs, 0);
+            miniCard(card, 0, 0, 30, 42, seriesColour(1), 0);
             return card;
         }(),
         62, 396, -18);
@@ -169,7 +169,7 @@ void deckTable(Canvas& c) {
         c,
         [] {
             Canvas card(30, 42);
-            miniCard(card, 0, 0, 30, 42, kSeriesGv, 2);
+            miniCard(card, 0, 0, 30, 42, seriesColour(2), 2);
             return card;
         }(),
         92, 392, 6);
@@ -309,7 +309,7 @@ Canvas practiceStand() {
         c,
         [] {
             Canvas card(26, 36);
-            miniCard(card, 0, 0, 26, 36, kSeriesRs, 0);
+            miniCard(card, 0, 0, 26, 36, seriesColour(1), 0);
             return card;
         }(),
         48, 68, -20);
@@ -317,7 +317,7 @@ Canvas practiceStand() {
         c,
         [] {
             Canvas card(26, 36);
-            miniCard(card, 0, 0, 26, 36, kSeriesGv, 2);
+            miniCard(card, 0, 0, 26, 36, seriesColour(2), 2);
             return card;
         }(),
         72, 68, 20);
@@ -380,7 +380,7 @@ Canvas posterNewSeries() {
             c,
             [i] {
                 Canvas card(30, 42);
-                miniCard(card, 0, 0, 30, 42, kSeriesRs2, i + 1);
+                miniCard(card, 0, 0, 30, 42, seriesColour(3), i + 1);
                 return card;
             }(),
             54.0f + 26 * i, 78, -16.0f + 16 * i);
@@ -407,8 +407,8 @@ Canvas posterCapsules() {
     posterFrame(c, {255, 200, 220}, {250, 140, 180});
     dots(c, 5, 5, 110, 150, 14, 2, kWhite, 0.5f);
     c.textCentred(60, 14, "カプセル", 17, kWhite, 2, kRose);
-    capsule(c, 36, 66, 17, kSeriesRs);
-    capsule(c, 82, 62, 15, kSeriesGv);
+    capsule(c, 36, 66, 17, seriesColour(1));
+    capsule(c, 82, 62, 15, seriesColour(2));
     capsule(c, 60, 92, 16, kGold);
     c.textCentred(60, 116, "１回", 13, kRose);
     gradientTextCentred(c, 60, 132, "２ポイント", 15, kWhite, {255, 240, 150}, 2, kRose);
@@ -428,7 +428,7 @@ void posterFrameAt(Canvas& c) {
     panel(c, 40, 110, 206, 170, creamPanel());
     c.textCentred(143, 128, "カードが", 18, kRose);
     c.textCentred(143, 150, "ダブったら…", 18, kRose);
-    capsule(c, 96, 206, 22, kSeriesRs);
+    capsule(c, 96, 206, 22, seriesColour(1));
     c.text(126, 194, "→", 22, kInk);
     roundGradient(c, 156, 188, 64, 36, 10, {255, 226, 120}, {250, 190, 60});
     c.textCentred(188, 196, "ＷＰ", 20, kWhite, 2, {170, 110, 20});
