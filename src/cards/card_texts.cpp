@@ -119,6 +119,24 @@ void setDescriptionLines(PanelTexts& texts, const CharacterTexts* card) {
 
 } // namespace
 
+std::string_view characterName(const int number) {
+    const CharacterTexts* card = characterTexts(number);
+    return card ? card->name : std::string_view{};
+}
+
+std::string_view abilityName(const int number) {
+    const CharacterTexts* card = characterTexts(number);
+    return card ? card->abilityName : std::string_view{};
+}
+
+std::string_view itemName(const int number) {
+    if (!isItemNumber(number)) return {};
+    constexpr std::string_view kPrefix = "アイテム名： ";
+    std::string_view line = kItemTexts[number - 1].nameLine;
+    if (line.substr(0, kPrefix.size()) == kPrefix) line.remove_prefix(kPrefix.size());
+    return line;
+}
+
 std::string_view seriesLabel(const int series) {
     return (series >= 1 && series <= 3) ? kSeriesLabels[series] : kSeriesLabels[0];
 }

@@ -25,6 +25,12 @@ struct PanelTexts {
     std::string ownerLine = " "; // the ability banner's "ＰＬＡＹＥＲ" or "ＣＯＭ"
 };
 
+// A character card's name and its ability's name as the card prints it (full width), and an item
+// card's name; empty for a number the catalogue does not have.
+std::string_view characterName(int number);
+std::string_view abilityName(int number);
+std::string_view itemName(int number);
+
 // The series label: "属性： ＲＳ", "属性： ＧＶ", "属性： ＲＳ２"; "属性： " for any other series.
 std::string_view seriesLabel(int series);
 // The item kind label: 0 "属性： ＭＡ", 1 "属性： Ｍ（メイン）", 2 "属性： Ａ（アタック）", other "属性：

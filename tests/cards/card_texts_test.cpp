@@ -233,5 +233,19 @@ TEST(CardTexts, EveryLineIsWritableInCp932AndNeverEmpty) {
     }
 }
 
+// The printed names the card art uses come from the same tables as the panels.
+TEST(CardNames, MatchThePanelsAndAreEmptyOutsideTheCatalogue) {
+    EXPECT_EQ(characterName(12), "ＫＴＺ-０９");
+    EXPECT_EQ(abilityName(1), "Ｓｕｎｎｙ Ｓｍｉｌｅｓ");
+    EXPECT_EQ(itemName(8), "ロンギヌスの槍");
+    for (int number = 1; number <= kCharacterCount; ++number)
+        EXPECT_EQ(characterPanel(number).nameLine, "キャラ名： " + std::string(characterName(number))) << number;
+    for (int number = 1; number <= kItemCount; ++number)
+        EXPECT_EQ(itemPanel(number).nameLine, "アイテム名： " + std::string(itemName(number))) << number;
+    EXPECT_EQ(characterName(29), "");
+    EXPECT_EQ(abilityName(0), "");
+    EXPECT_EQ(itemName(9), "");
+}
+
 } // namespace
 } // namespace lcq
