@@ -1,6 +1,6 @@
-// The manual pages h01..h19 and the battle help pages help01..help05: a header with the page's title,
-// the text in the shop manager's voice beside a picture, and a footer that says how to move on.
-// The game draws nothing over these pages, so each one carries its own controls.
+// The manual pages h01..h19 and the battle help pages help01..help05: a header with the page's title, the
+// text in the shop manager's voice beside a picture, and a footer that says how to move on. The game draws
+// nothing over these pages, so each one carries its own controls.
 #include "generators.h"
 #include "pages_layout.h"
 #include "portraits.h"
@@ -120,8 +120,8 @@ int lineHeight(int size) {
 constexpr int kTipPadding = 8;
 constexpr int kTipIcon = 30;
 
-// Lays out (and, with a canvas, draws) the body's lines in the column x..x+width from y; returns the
-// y below the last line.
+// Lays out (and, with a canvas, draws) the body's lines in the column x..x+width from y; returns the y below
+// the last line.
 int setBody(Canvas* c, const std::vector<Line>& lines, int x, int y, int width, int size, Rgb accent) {
     const int lh = lineHeight(size);
     for (std::size_t i = 0; i < lines.size(); ++i) {

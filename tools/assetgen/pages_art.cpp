@@ -1,7 +1,6 @@
-// The pictures beside the texts of the manual and help pages: cards with their parts named, the
-// item table, the shop's ways to buy, a deck, a small battle screen with its parts numbered, the flow
-// of a turn, the rating table, the F1 key, a bracket, the stamp card, the member's card and the
-// options screen.
+// The pictures beside the texts of the manual and help pages: cards with their parts named, the item table,
+// the shop's ways to buy, a deck, a small battle screen with its parts numbered, the flow of a turn, the
+// rating table, the F1 key, a bracket, the stamp card, the member's card and the options screen.
 #include "card_data.h"
 #include "cards_internal.h"
 #include "pages_layout.h"
@@ -36,8 +35,8 @@ void captionCentred(Canvas& c, int cx, int y, std::string_view text, int size, R
     c.textCentred(cx, y, text, size, colour);
 }
 
-// A character card in the printed layout of the card faces: cost gem, name, art, series, rarity,
-// ability and the two BP boxes.
+// A character card in the printed layout of the card faces: cost gem, name, art, series, rarity, ability and
+// the two BP boxes.
 Canvas sampleCard(int number) {
     const CharacterPrint& card = kCharacterPrints[static_cast<std::size_t>(number - 1)];
     const Palette p = seriesPalette(card.series);

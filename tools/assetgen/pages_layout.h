@@ -1,6 +1,6 @@
 #pragma once
-// How a manual or help page is laid out: the header with its title, the text column with its line
-// marks, the picture beside it and the footer with the page's controls.
+// How a manual or help page is laid out: the header with its title, the text column with its line marks, the
+// picture beside it and the footer with the page's controls.
 #include "canvas.h"
 #include "pages_text.h"
 
@@ -19,8 +19,8 @@ struct TextFit {
 
 inline constexpr int kMinBodySize = 15; // smaller body text is too hard to read on the 768x480 screen
 
-// Breaks a paragraph into lines no wider than maxWidth at the given size, character by character,
-// keeping closing marks and small kana off the start of a line.
+// Breaks a paragraph into lines no wider than maxWidth at the given size, character by character, keeping
+// closing marks and small kana off the start of a line.
 std::vector<std::string> wrapText(std::string_view text, int maxWidth, int size);
 
 // The callout numbers ①..⑨ a text uses, in order of first appearance (1 for ①).

@@ -1,9 +1,8 @@
-// The texts of the manual and the battle help, in the shop manager's voice. Every number here is the
-// game's own: costs, AP, life, seven characters, four field places, points and WP, ratings, tournaments,
-// learning.
+// The texts of the manual and the battle help, in the shop manager's voice. Every number here is the game's
+// own: costs, AP, life, seven characters, four field places, points and WP, ratings, tournaments, learning.
 //
-// Line marks: "■" a heading, "・" and "①".."⑨" and "１．".."９．" a list entry (wrapped lines are
-// indented under its text), "※" a note, "★" the shop manager's tip in a box.
+// Line marks: "■" a heading, "・" and "①".."⑨" and "１．".."９．" a list entry (wrapped lines are indented
+// under its text), "※" a note, "★" the shop manager's tip in a box.
 #include "pages_text.h"
 
 namespace assetgen::pages {

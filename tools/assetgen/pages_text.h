@@ -1,6 +1,6 @@
 #pragma once
-// The texts of the manual pages (h01..h19, one per row of the manual's contents) and of the battle
-// help pages (help01..help05), and the picture each page carries beside its text.
+// The texts of the manual pages (h01..h19, one per row of the manual's contents) and of the battle help pages
+// (help01..help05), and the picture each page carries beside its text.
 #include <array>
 #include <string_view>
 

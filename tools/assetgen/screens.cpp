@@ -1,5 +1,4 @@
-// Backgrounds and interface sheets of the title, shop, deck editor, menus,
-// result and tournament.
+// Backgrounds and interface sheets of the title, shop, deck editor, menus, result and tournament.
 #include "generators.h"
 #include "screens_parts.h"
 

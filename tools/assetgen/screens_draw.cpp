@@ -21,8 +21,7 @@ bool isKey(Rgb c) {
 
 using Points = std::vector<std::pair<float, float>>;
 
-// Blends `colour` over `dst` wherever the black-and-white `mask` (placed at ox,
-// oy) is lit.
+// Blends `colour` over `dst` wherever the black-and-white `mask` (placed at ox, oy) is lit.
 void blendMask(Canvas& dst, const Canvas& mask, int ox, int oy, Rgb colour, float alpha) {
     for (int y = 0; y < mask.height(); ++y)
         for (int x = 0; x < mask.width(); ++x) {
@@ -228,6 +227,41 @@ void dots(Canvas& c, int x, int y, int w, int h, int spacing, float radius, Rgb 
                     const float cov = std::clamp(radius + 0.5f - d, 0.0f, 1.0f);
                     if (cov > 0 && !isKey(c.get(xx, yy))) c.blend(xx, yy, colour, alpha * cov);
                 }
+}
+
+// The wall: pale stripes over cream, a wood wainscot along the bottom and a moulding at the top.
+void shopWall(Canvas& c, int bottom) {
+    c.gradientV(0, 0, 768, bottom, {255, 244, 236}, {252, 230, 222});
+    for (int x = 0; x < 768; x += 32)
+        c.gradientV(x, 0, 14, bottom, {255, 234, 232}, {250, 220, 216});
+    c.gradientV(0, 0, 768, 12, kWoodLight, kWoodDark);
+    const int wainscot = bottom - 62;
+    c.gradientV(0, wainscot, 768, 62, {236, 190, 140}, {206, 150, 100});
+    c.fillRect(0, wainscot, 768, 4, {250, 214, 170});
+    for (int x = 10; x < 768; x += 64)
+        c.frameRect(x, wainscot + 12, 52, 38, 2, {190, 136, 90});
+    c.fillRect(0, bottom - 4, 768, 4, {150, 98, 60});
+}
+
+// Floor boards running towards the back wall, drawn in perspective from `top` down.
+void shopFloor(Canvas& c, int top) {
+    for (int y = top; y < 480; ++y) {
+        const float depth = static_cast<float>(y - top) + 50.0f;
+        for (int x = 0; x < 768; ++x) {
+            const float u = (static_cast<float>(x) - 384.0f) / depth * 50.0f / 30.0f;
+            const float board = std::floor(u);
+            const float frac = u - board;
+            const auto b = static_cast<int>(board);
+            const float along = 2600.0f / depth + static_cast<float>((b * 37) % 11);
+            const float joint = along / 7.0f - std::floor(along / 7.0f);
+            Rgb tone = (b & 1) ? Rgb{222, 170, 112} : Rgb{210, 156, 100};
+            if (((b * 7) % 5) == 2) tone = Rgb{228, 180, 122};
+            tone = mix(tone, {170, 112, 66}, 0.25f * (1.0f - std::min(1.0f, depth / 230.0f)));
+            if (frac < 0.035f * 50.0f / depth * 3 || joint < 0.02f) tone = mix(tone, {120, 76, 44}, 0.55f);
+            c.set(x, y, tone);
+        }
+    }
+    c.gradientV(0, top, 768, 10, {150, 100, 64}, {196, 142, 92});
 }
 
 void capsule(Canvas& c, float cx, float cy, float r, Rgb colour) {

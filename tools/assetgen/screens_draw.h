@@ -1,8 +1,7 @@
 #pragma once
-// Shared drawing pieces of the screen backgrounds, interface sheets and pages:
-// the shop's palette, gradient panels with thick rounded frames, buttons,
-// stars, sparkles, capsules, little cards and the faces of the shop's people.
-// Everything is deterministic.
+// Shared drawing pieces of the screen backgrounds, interface sheets and pages: the shop's palette, gradient
+// panels with thick rounded frames, buttons, stars, sparkles, capsules, little cards and the faces of the
+// shop's people. Everything is deterministic.
 #include "canvas.h"
 
 #include <string_view>
@@ -37,14 +36,11 @@ Rgb darken(Rgb c, float t);  // towards black
 // Coverage (0..1) of pixel (px, py) by a rounded rectangle.
 float roundRectCoverage(float px, float py, float x, float y, float w, float h, float r);
 
-// A rounded rectangle filled with a vertical gradient, anti-aliased on its
-// edge.
+// A rounded rectangle filled with a vertical gradient, anti-aliased on its edge.
 void roundGradient(Canvas& c, int x, int y, int w, int h, int r, Rgb top, Rgb bottom);
-// Blends a colour over a rounded rectangle (a translucent plate drawn into the
-// picture).
+// Blends a colour over a rounded rectangle (a translucent plate drawn into the picture).
 void tintRound(Canvas& c, int x, int y, int w, int h, int r, Rgb colour, float alpha);
-// A soft shadow under a rounded shape: a darkened, blurred-looking rim offset
-// by (dx, dy).
+// A soft shadow under a rounded shape: a darkened, blurred-looking rim offset by (dx, dy).
 void softShadow(Canvas& c, int x, int y, int w, int h, int r, int dx, int dy, float alpha);
 
 struct PanelStyle {
@@ -71,8 +67,7 @@ void rays(Canvas& c, float cx, float cy, float length, int count, float width, R
           float rotationDeg = 0);
 void heart(Canvas& c, float cx, float cy, float size, Rgb colour);
 
-// Text whose body runs from `top` to `bottom` colour, over an outline of `edge`
-// pixels.
+// Text whose body runs from `top` to `bottom` colour, over an outline of `edge` pixels.
 void gradientText(Canvas& c, int x, int y, std::string_view utf8, int size, Rgb top, Rgb bottom, int edge,
                   Rgb edgeColour);
 void gradientTextCentred(Canvas& c, int cx, int y, std::string_view utf8, int size, Rgb top, Rgb bottom,
@@ -85,26 +80,28 @@ void woodPlanks(Canvas& c, int x, int y, int w, int h, int plankHeight, Rgb ligh
 void diagonalStripes(Canvas& c, int x, int y, int w, int h, int spacing, int width, Rgb colour, float alpha);
 void dots(Canvas& c, int x, int y, int w, int h, int spacing, float radius, Rgb colour, float alpha);
 
-// Things of the shop.
-// A capsule of the capsule machine: coloured top half, clear bottom half, seen
-// from the front.
+// The shop's back wall (stripes, wainscot, moulding) from the top down to `bottom`, and its floor boards in
+// perspective from `top` to the bottom of the picture.
+void shopWall(Canvas& c, int bottom);
+void shopFloor(Canvas& c, int top);
+
+// Things of the shop. A capsule of the capsule machine: coloured top half, clear bottom half, seen from the
+// front.
 void capsule(Canvas& c, float cx, float cy, float r, Rgb colour);
-// A small face-up trading card with a coloured frame and a simple emblem (no
-// character on it).
+// A small face-up trading card with a coloured frame and a simple emblem (no character on it).
 void miniCard(Canvas& c, int x, int y, int w, int h, Rgb frame, int emblem);
 // A small card seen from the back.
 void miniCardBack(Canvas& c, int x, int y, int w, int h);
 // An enlarged copy with bilinear smoothing (pasteScaled enlarges by repeating pixels); magenta stays
 // transparent and never bleeds into the edges.
 Canvas smoothEnlarged(const Canvas& src, int w, int h);
-// A golden cup with handles on a stepped base; topY is the rim, scale 1 gives a
-// cup 60 px wide.
+// A golden cup with handles on a stepped base; topY is the rim, scale 1 gives a cup 60 px wide.
 void trophy(Canvas& c, float cx, float topY, float scale);
 // Draws a canvas rotated about its centre at (cx, cy): used for tilted cards.
 void pasteTilted(Canvas& c, const Canvas& src, float cx, float cy, float degrees);
 
-// The shop's people as the cards draw them: the shop manager ピコル (card 6) and the visitor
-// 早瀬 ちなつ (card 2, whose field picture stands in the shop).
+// The shop's people as the cards draw them: the shop manager ピコル (card 6) and the visitor 早瀬 ちなつ
+// (card 2, whose field picture stands in the shop).
 inline constexpr int kShopManager = 6;
 inline constexpr int kVisitor = 2;
 // A rectangle (x, y, w, h) of a character's master portrait, scaled to outW x outH, magenta around.

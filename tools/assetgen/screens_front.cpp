@@ -1,5 +1,4 @@
-// The front-end pictures: title, manual, options, the cover before a battle and
-// the end screen.
+// The front-end pictures: title, manual, options, the cover before a battle and the end screen.
 #include "screens_draw.h"
 #include "screens_parts.h"
 
@@ -67,8 +66,7 @@ void bokeh(Canvas& c, std::uint32_t seed, int count, Rgb colour) {
     }
 }
 
-// Scattered sparkles; none falls inside `keepClear`, where the game writes a
-// text.
+// Scattered sparkles; none falls inside `keepClear`, where the game writes a text.
 struct Area {
     int x, y, w, h;
 };

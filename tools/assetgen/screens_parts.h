@@ -1,6 +1,5 @@
 #pragma once
-// The painters of the screen backgrounds and interface sheets, one per picture
-// file.
+// The painters of the screen backgrounds and interface sheets, one per picture file.
 #include "canvas.h"
 
 namespace assetgen::screens {
@@ -12,8 +11,7 @@ Canvas options();     // bg90
 Canvas battleCover(); // bg99
 Canvas endScreen();   // bg20
 
-// Shop floor: the interior with its hot spots, the capsule machine and the
-// things standing in the shop.
+// Shop floor: the interior with its hot spots, the capsule machine and the things standing in the shop.
 Canvas shopInterior();     // bg11
 Canvas capsuleMachine();   // bg12
 Canvas managerAtCounter(); // SH01

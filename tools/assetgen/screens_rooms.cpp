@@ -1,6 +1,6 @@
-// The backgrounds of the shop's screens: the card table of the purchase and
-// editor screens, the deck room, the deck contents panel, the series choice,
-// the deck erase overlay, the member's card and the tournament hall.
+// The backgrounds of the shop's screens: the card table of the purchase and editor screens, the deck room,
+// the deck contents panel, the series choice, the deck erase overlay, the member's card and the tournament
+// hall.
 #include "screens_draw.h"
 #include "screens_parts.h"
 
@@ -13,13 +13,11 @@ using namespace art;
 
 namespace {
 
-// Offsets of the ten card frames of a deck laid out in two rows of five (seven
-// characters, three items).
+// Offsets of the ten card frames of a deck laid out in two rows of five (seven characters, three items).
 constexpr std::array<int, 5> kDeckColumnsX{54, 189, 324, 459, 594};
 constexpr std::array<int, 2> kDeckRowsY{55, 235};
 
-// The dark bands at the top and bottom where the screens write their titles and
-// hints.
+// The dark bands at the top and bottom where the screens write their titles and hints.
 void titleBands(Canvas& c, Rgb accent) {
     c.gradientV(0, 0, 768, 48, {24, 30, 70}, {40, 52, 110});
     c.fillRect(0, 48, 768, 3, accent);
@@ -28,8 +26,7 @@ void titleBands(Canvas& c, Rgb accent) {
     c.fillRect(0, 446, 768, 2, accent);
 }
 
-// A frame where a card of the deck goes: a recessed slot with a thick rim and
-// its number.
+// A frame where a card of the deck goes: a recessed slot with a thick rim and its number.
 void cardFrame(Canvas& c, int x, int y, Rgb colour, int number) {
     roundGradient(c, x - 4, y - 4, 128, 178, 11, lighten(colour, 0.2f), darken(colour, 0.2f));
     roundGradient(c, x - 1, y - 1, 122, 172, 8, darken(colour, 0.55f), darken(colour, 0.35f));
@@ -100,8 +97,7 @@ Canvas deckContents() {
                   kDeckRowsY[static_cast<std::size_t>(k / 5)], item ? Rgb{70, 180, 110} : Rgb{80, 120, 220},
                   item ? k - 6 : k + 1);
     }
-    // The legend at the bottom left: which frames hold characters and which hold
-    // items.
+    // The legend at the bottom left: which frames hold characters and which hold items.
     roundGradient(c, 16, 456, 16, 16, 4, {110, 150, 240}, {60, 100, 210});
     c.text(38, 455, "キャラ×７", 16, kWhite, 1);
     roundGradient(c, 138, 456, 16, 16, 4, {100, 210, 140}, {50, 160, 90});

@@ -1,6 +1,5 @@
-// The interface sheets: buttons, rank letters, the learning window and bar,
-// labels, series panels, price tag, message window, faces, packs, stamps, the
-// stamp card, the menu bar and the deck plate.
+// The interface sheets: buttons, rank letters, the learning window and bar, labels, series panels, price
+// tag, packs, stamps, the stamp card, the menu bar and the deck plate.
 #include "screens_draw.h"
 #include "screens_parts.h"
 
@@ -47,8 +46,7 @@ void rankLetter(Canvas& c, int x, std::string_view letter, Rgb top, Rgb bottom) 
     gradientText(c, x + 9, 1, letter, 54, top, bottom, 4, darken(bottom, 0.55f));
 }
 
-// A pack of the special-pack sheet: crimped foil with the kind's colours,
-// emblem and name.
+// A pack of the special-pack sheet: crimped foil with the kind's colours, emblem and name.
 void pack(Canvas& c, int x, Rgb light, Rgb dark, std::string_view kind, bool rainbow) {
     const float fx = static_cast<float>(x);
     // Crimped top and bottom edges: a zigzag over the first and last rows.
@@ -85,8 +83,7 @@ void pack(Canvas& c, int x, Rgb light, Rgb dark, std::string_view kind, bool rai
     c.textCentred(x + 63, 169, kind, 15, lighten(light, 0.6f));
 }
 
-// One stamp of the strip: a round seal of red ink, slightly turned as a hand
-// would press it.
+// One stamp of the strip: a round seal of red ink, slightly turned as a hand would press it.
 void stamp(Canvas& c, int x, int index) {
     const Rgb ink{222, 44, 70};
     const float cx = x + 22.0f, cy = 21.0f;
@@ -242,25 +239,6 @@ Canvas priceTag() {
     Canvas c(58, 19);
     roundGradient(c, 0, 0, 58, 19, 5, {240, 190, 60}, {210, 150, 30});
     roundGradient(c, 1, 1, 56, 17, 4, kWhite, {255, 246, 220});
-    return c;
-}
-
-Canvas messageBase() {
-    Canvas c(550, 103);
-    roundGradient(c, 0, 0, 550, 103, 16, {20, 30, 80}, {8, 12, 40});
-    return c;
-}
-
-Canvas messageFrame() {
-    Canvas c(550, 103);
-    c.frameRoundRect(0, 0, 550, 103, 16, 6, {255, 120, 170});
-    c.frameRoundRect(5, 5, 540, 93, 11, 2, kWhite);
-    // A frame around the face at the left, and a few stars on the rim.
-    c.frameRoundRect(2, 2, 98, 99, 8, 3, kWhite);
-    c.frameRoundRect(0, 0, 102, 103, 10, 2, {255, 120, 170});
-    star(c, 530, 10, 9, 4, 5, kGold);
-    star(c, 514, 6, 5, 2, 5, kGold);
-    star(c, 540, 92, 6, 3, 5, kWhite);
     return c;
 }
 

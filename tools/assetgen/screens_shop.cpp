@@ -1,8 +1,6 @@
-// The shop floor: the interior with every hot spot where the game tests the
-// mouse, the capsule machine close-up, and the things that stand in the shop as
-// sprites (the shop manager at the counter, the member's-card board, the
-// practice-battle stand, the exit sign, the labels, the points panel and the
-// wall posters).
+// The shop floor: the interior with every hot spot where the game tests the mouse, and the things that stand
+// in the shop as sprites (the shop manager at the counter, the member's-card board, the practice-battle
+// stand, the exit sign, the labels, the points panel and the wall posters).
 #include "screens_draw.h"
 #include "screens_parts.h"
 
@@ -17,45 +15,7 @@ using namespace art;
 
 namespace {
 
-// The wall: pale stripes over cream, a wood wainscot along the bottom and a
-// moulding at the top.
-void wall(Canvas& c, int bottom) {
-    c.gradientV(0, 0, 768, bottom, {255, 244, 236}, {252, 230, 222});
-    for (int x = 0; x < 768; x += 32)
-        c.gradientV(x, 0, 14, bottom, {255, 234, 232}, {250, 220, 216});
-    c.gradientV(0, 0, 768, 12, kWoodLight, kWoodDark);
-    const int wainscot = bottom - 62;
-    c.gradientV(0, wainscot, 768, 62, {236, 190, 140}, {206, 150, 100});
-    c.fillRect(0, wainscot, 768, 4, {250, 214, 170});
-    for (int x = 10; x < 768; x += 64)
-        c.frameRect(x, wainscot + 12, 52, 38, 2, {190, 136, 90});
-    c.fillRect(0, bottom - 4, 768, 4, {150, 98, 60});
-}
-
-// Floor boards running towards the back wall, drawn in perspective from `top`
-// down.
-void floor(Canvas& c, int top) {
-    for (int y = top; y < 480; ++y) {
-        const float depth = static_cast<float>(y - top) + 50.0f;
-        for (int x = 0; x < 768; ++x) {
-            const float u = (static_cast<float>(x) - 384.0f) / depth * 50.0f / 30.0f;
-            const float board = std::floor(u);
-            const float frac = u - board;
-            const auto b = static_cast<int>(board);
-            const float along = 2600.0f / depth + static_cast<float>((b * 37) % 11);
-            const float joint = along / 7.0f - std::floor(along / 7.0f);
-            Rgb tone = (b & 1) ? Rgb{222, 170, 112} : Rgb{210, 156, 100};
-            if (((b * 7) % 5) == 2) tone = Rgb{228, 180, 122};
-            tone = mix(tone, {170, 112, 66}, 0.25f * (1.0f - std::min(1.0f, depth / 230.0f)));
-            if (frac < 0.035f * 50.0f / depth * 3 || joint < 0.02f) tone = mix(tone, {120, 76, 44}, 0.55f);
-            c.set(x, y, tone);
-        }
-    }
-    c.gradientV(0, top, 768, 10, {150, 100, 64}, {196, 142, 92});
-}
-
-// The exit door on the left of the back wall; the exit sign sprite hangs on its
-// glass.
+// The exit door on the left of the back wall; the exit sign sprite hangs on its glass.
 void exitDoor(Canvas& c) {
     roundGradient(c, 6, 56, 104, 248, 6, {170, 116, 70}, {130, 84, 48});
     c.gradientV(16, 66, 84, 234, {200, 232, 250}, {150, 196, 230});
@@ -80,8 +40,7 @@ void packShelf(Canvas& c, int x, int y, int w) {
     }
 }
 
-// One capsule machine: a glass globe full of capsules on a red stand with a
-// coin dial.
+// One capsule machine: a glass globe full of capsules on a red stand with a coin dial.
 void smallCapsuleMachine(Canvas& c, int cx, int globeY, Rgb body, std::uint32_t seed) {
     static constexpr std::array<Rgb, 6> kCapsules{{kPink, kSky, kGold, kMint, kLilac, {255, 140, 80}}};
     roundGradient(c, cx - 36, globeY + 26, 72, 82, 10, lighten(body, 0.2f), darken(body, 0.2f));
@@ -102,9 +61,8 @@ void smallCapsuleMachine(Canvas& c, int cx, int globeY, Rgb body, std::uint32_t 
     c.fillRect(cx - 40, globeY + 106, 80, 6, darken(body, 0.45f));
 }
 
-// The counter's top surface spans screen rows kCounterTopY..kCounterTopBottom;
-// the shop manager's sprite repeats its rows so that the manager stands behind
-// the same counter.
+// The counter's top surface spans screen rows kCounterTopY..kCounterTopBottom; the shop manager's sprite
+// repeats its rows so that the manager stands behind the same counter.
 constexpr int kCounterTopY = 262;
 constexpr int kCounterTopBottom = 282;
 
@@ -149,8 +107,7 @@ void showcase(Canvas& c) {
     c.fillRect(304, 430, 323, 11, {110, 70, 40});
 }
 
-// The round deck table at the front left, with decks and spread cards on its
-// green cloth.
+// The round deck table at the front left, with decks and spread cards on its green cloth.
 void deckTable(Canvas& c) {
     c.fillRect(30, 410, 12, 70, {120, 78, 44});
     c.fillRect(162, 410, 12, 70, {120, 78, 44});
@@ -187,12 +144,52 @@ void deckTable(Canvas& c) {
     c.fillRect(24, 402, 26, 2, kGold);
 }
 
+// A poster: white border, a coloured body and two pins.
+void posterFrame(Canvas& c, Rgb top, Rgb bottom) {
+    c.fill(kWhite);
+    c.gradientV(5, 5, c.width() - 10, c.height() - 10, top, bottom);
+    c.frameRect(0, 0, c.width(), c.height(), 1, {210, 200, 200});
+    c.fillCircle(10, 9, 4, kRed);
+    c.fillCircle(c.width() - 10.0f, 9, 4, kRed);
+    c.fillCircle(8.5f, 7.5f, 1.5f, {255, 180, 180});
+    c.fillCircle(c.width() - 11.5f, 7.5f, 1.5f, {255, 180, 180});
+}
+
+// One label of the hot-spot sheet: a white tag with a little tail pointing down at the thing.
+void hotSpotLabel(Canvas& c, int y, std::string_view text, Rgb accent) {
+    c.fillPolygon({{57, y + 26.0f}, {73, y + 26.0f}, {65, y + 32.0f}}, darken(accent, 0.2f));
+    roundGradient(c, 0, y, 130, 28, 12, darken(accent, 0.2f), darken(accent, 0.35f));
+    roundGradient(c, 3, y + 3, 124, 22, 9, kWhite, {240, 240, 248});
+    c.fillCircle(15, y + 14.0f, 5, accent);
+    c.textCentred(72, y + 7, text, 14, kInk);
+}
+
+// A cell of the exit sign, lit when the mouse is on it.
+void exitSignCell(Canvas& c, int y, bool hovered) {
+    const Rgb green = hovered ? Rgb{60, 220, 110} : Rgb{34, 160, 84};
+    c.fillRect(22, y + 2, 3, 10, {150, 150, 160});
+    c.fillRect(55, y + 2, 3, 10, {150, 150, 160});
+    if (hovered) roundGradient(c, 2, y + 8, 76, 50, 12, {255, 240, 120}, {255, 200, 60});
+    roundGradient(c, 5, y + 11, 70, 44, 9, lighten(green, 0.25f), green);
+    c.frameRoundRect(8, y + 14, 64, 38, 7, 2, hovered ? kWhite : lighten(green, 0.5f));
+    c.textCentred(40, y + 16, "出口", 17, kWhite, 1, darken(green, 0.5f));
+    c.fillPolygon({{14, y + 44.0f},
+                   {22, y + 38.0f},
+                   {22, y + 42.0f},
+                   {30, y + 42.0f},
+                   {30, y + 46.0f},
+                   {22, y + 46.0f},
+                   {22, y + 50.0f}},
+                  kWhite);
+    c.text(34, y + 38, "EXIT", 11, kWhite);
+}
+
 } // namespace
 
 Canvas shopInterior() {
     Canvas c(768, 480, kBlack);
-    wall(c, 300);
-    floor(c, 300);
+    shopWall(c, 300);
+    shopFloor(c, 300);
     glow(c, 300, 0, 150, {255, 250, 230}, 0.45f);
     glow(c, 560, 0, 170, {255, 250, 230}, 0.45f);
     exitDoor(c);
@@ -223,55 +220,6 @@ Canvas managerAtCounter() {
     counterTop(c, 0, 103, 182);
     return c;
 }
-
-} // namespace assetgen::screens
-
-namespace assetgen::screens {
-
-namespace {
-
-// A poster: white border, a coloured body and two pins.
-void posterFrame(Canvas& c, Rgb top, Rgb bottom) {
-    c.fill(kWhite);
-    c.gradientV(5, 5, c.width() - 10, c.height() - 10, top, bottom);
-    c.frameRect(0, 0, c.width(), c.height(), 1, {210, 200, 200});
-    c.fillCircle(10, 9, 4, kRed);
-    c.fillCircle(c.width() - 10.0f, 9, 4, kRed);
-    c.fillCircle(8.5f, 7.5f, 1.5f, {255, 180, 180});
-    c.fillCircle(c.width() - 11.5f, 7.5f, 1.5f, {255, 180, 180});
-}
-
-// One label of the hot-spot sheet: a white tag with a little tail pointing down
-// at the thing.
-void hotSpotLabel(Canvas& c, int y, std::string_view text, Rgb accent) {
-    c.fillPolygon({{57, y + 26.0f}, {73, y + 26.0f}, {65, y + 32.0f}}, darken(accent, 0.2f));
-    roundGradient(c, 0, y, 130, 28, 12, darken(accent, 0.2f), darken(accent, 0.35f));
-    roundGradient(c, 3, y + 3, 124, 22, 9, kWhite, {240, 240, 248});
-    c.fillCircle(15, y + 14.0f, 5, accent);
-    c.textCentred(72, y + 7, text, 14, kInk);
-}
-
-// A cell of the exit sign, lit when the mouse is on it.
-void exitSignCell(Canvas& c, int y, bool hovered) {
-    const Rgb green = hovered ? Rgb{60, 220, 110} : Rgb{34, 160, 84};
-    c.fillRect(22, y + 2, 3, 10, {150, 150, 160});
-    c.fillRect(55, y + 2, 3, 10, {150, 150, 160});
-    if (hovered) roundGradient(c, 2, y + 8, 76, 50, 12, {255, 240, 120}, {255, 200, 60});
-    roundGradient(c, 5, y + 11, 70, 44, 9, lighten(green, 0.25f), green);
-    c.frameRoundRect(8, y + 14, 64, 38, 7, 2, hovered ? kWhite : lighten(green, 0.5f));
-    c.textCentred(40, y + 16, "出口", 17, kWhite, 1, darken(green, 0.5f));
-    c.fillPolygon({{14, y + 44.0f},
-                   {22, y + 38.0f},
-                   {22, y + 42.0f},
-                   {30, y + 42.0f},
-                   {30, y + 46.0f},
-                   {22, y + 46.0f},
-                   {22, y + 50.0f}},
-                  kWhite);
-    c.text(34, y + 38, "EXIT", 11, kWhite);
-}
-
-} // namespace
 
 Canvas memberBoard() {
     Canvas c(93, 103);
@@ -413,143 +361,6 @@ Canvas posterCapsules() {
     c.textCentred(60, 116, "１回", 13, kRose);
     gradientTextCentred(c, 60, 132, "２ポイント", 15, kWhite, {255, 240, 150}, 2, kRose);
     return c;
-}
-
-} // namespace assetgen::screens
-
-namespace assetgen::screens {
-
-namespace {
-
-constexpr std::array<Rgb, 6> kCapsuleColours{{kPink, kSky, kGold, kMint, kLilac, {255, 140, 80}}};
-
-// A sign on the wall beside the machine: duplicates turn into WP.
-void posterFrameAt(Canvas& c) {
-    panel(c, 40, 110, 206, 170, creamPanel());
-    c.textCentred(143, 128, "カードが", 18, kRose);
-    c.textCentred(143, 150, "ダブったら…", 18, kRose);
-    capsule(c, 96, 206, 22, seriesColour(1));
-    c.text(126, 194, "→", 22, kInk);
-    roundGradient(c, 156, 188, 64, 36, 10, {255, 226, 120}, {250, 190, 60});
-    c.textCentred(188, 196, "ＷＰ", 20, kWhite, 2, {170, 110, 20});
-    c.textCentred(143, 242, "にかわるよ♪", 16, kInk);
-}
-
-// The glass globe on top of the big machine, full of capsules.
-void bigGlobe(Canvas& c) {
-    c.fillCircle(470, 118, 132, {170, 40, 60});
-    c.fillCircle(470, 118, 124, {214, 236, 250});
-    Rng rng(36);
-    for (int i = 0; i < 70; ++i) {
-        const float a = rng.uniform() * 6.283f, r = 104.0f * std::sqrt(rng.uniform());
-        const float y = 130 + r * std::sin(a) * 0.75f + 20 * rng.uniform();
-        capsule(c, 470 + r * std::cos(a), std::min(y, 214.0f), 17 + 5 * rng.uniform(),
-                kCapsuleColours[static_cast<std::size_t>(i) % kCapsuleColours.size()]);
-    }
-    tintRound(c, 346, -6, 248, 248, 124, kWhite, 0.12f);
-    glow(c, 410, 44, 46, kWhite, 0.85f);
-    c.fillEllipse(530, 206, 24, 8, {240, 250, 255});
-}
-
-// The crank on the right: the handle the player clicks to turn the machine.
-void crank(Canvas& c) {
-    const float cx = 672, cy = 306;
-    c.fillCircle(cx + 3, cy + 4, 42, {120, 20, 36});
-    c.fillCircle(cx, cy, 42, {200, 206, 220});
-    c.fillCircle(cx, cy, 36, {244, 246, 252});
-    c.ring(cx, cy, 30, 3, {200, 206, 220});
-    c.line(cx - 30, cy + 17, cx + 30, cy - 17, 16, {90, 96, 120});
-    c.line(cx - 30, cy + 17, cx + 30, cy - 17, 10, {150, 156, 180});
-    c.fillCircle(cx + 30, cy - 17, 10, kGold);
-    c.fillCircle(cx + 27, cy - 20, 3, kWhite);
-    c.fillCircle(cx, cy, 8, {90, 96, 120});
-}
-
-} // namespace
-
-Canvas capsuleMachine() {
-    Canvas c(768, 480, kBlack);
-    wall(c, 400);
-    floor(c, 400);
-    glow(c, 470, 60, 300, {255, 250, 230}, 0.4f);
-    // A sign on the wall to the left.
-    posterFrameAt(c);
-    bigGlobe(c);
-    // The machine's body.
-    softShadow(c, 282, 180, 458, 296, 26, 6, 8, 0.5f);
-    roundGradient(c, 282, 180, 458, 296, 26, {240, 80, 96}, {180, 36, 56});
-    roundGradient(c, 290, 188, 442, 32, 14, kWhite, {240, 232, 236});
-    gradientTextCentred(c, 511, 193, "ルミナス カプセルマシン", 20, kPink, kRose, 0, kBlack);
-    // The front panel, behind which the capsule waits, and the outlet under it.
-    roundGradient(c, 314, 228, 140, 130, 14, {255, 120, 136}, {220, 60, 80});
-    c.frameRoundRect(314, 228, 140, 130, 14, 3, {255, 190, 200});
-    star(c, 384, 282, 34, 15, 5, kGold);
-    star(c, 384, 282, 24, 10, 5, {255, 236, 150});
-    c.textCentred(384, 326, "ＣＡＲＤ", 16, kWhite, 2, {150, 20, 40});
-    roundGradient(c, 312, 364, 144, 100, 18, {120, 20, 36}, {90, 10, 24});
-    roundGradient(c, 320, 370, 128, 88, 14, {40, 20, 30}, {70, 40, 52});
-    c.fillRect(318, 388, 132, 3, {20, 8, 14});
-    c.fillRect(312, 456, 144, 8, {255, 190, 200});
-    // Price, coin slot and the sticker over the crank.
-    roundGradient(c, 478, 236, 138, 70, 12, kWhite, {244, 236, 240});
-    c.textCentred(547, 246, "１回", 16, kRose);
-    gradientTextCentred(c, 547, 270, "２ポイント", 22, kRose, {170, 20, 60}, 0, kBlack);
-    roundGradient(c, 514, 322, 66, 26, 6, {210, 214, 228}, {170, 176, 196});
-    c.fillRoundRect(526, 331, 42, 8, 4, {40, 40, 56});
-    roundGradient(c, 620, 222, 114, 30, 8, {255, 250, 200}, {255, 232, 130});
-    c.frameRoundRect(620, 222, 114, 30, 8, 2, {230, 180, 60});
-    crank(c);
-    c.fillRect(300, 470, 36, 10, {90, 10, 24});
-    c.fillRect(686, 470, 36, 10, {90, 10, 24});
-    return c;
-}
-
-} // namespace assetgen::screens
-
-namespace assetgen::screens {
-
-namespace {
-
-// The part of a character's master portrait shown in the message window: the head, and for the
-// shop manager, whose round body is all head, the whole face from the antennae to the cheeks.
-struct Crop {
-    int x, y, w, h;
-};
-constexpr Crop kManagerFaceCrop{10, 30, 220, 220};
-constexpr Crop kVisitorFaceCrop{kHeadSquare.x, kHeadSquare.y, kHeadSquare.w, kHeadSquare.h};
-
-Canvas faceOf(int number, Crop crop, int size) {
-    return portraitPart(number, crop.x, crop.y, crop.w, crop.h, size, size);
-}
-
-// A face for the message window: the head on a soft background, 92x93.
-Canvas windowFace(int number, Crop crop, Rgb backTop, Rgb backBottom) {
-    Canvas c(92, 93);
-    roundGradient(c, 0, 0, 92, 93, 8, backTop, backBottom);
-    c.paste(faceOf(number, crop, 92), 0, 1);
-    return c;
-}
-
-} // namespace
-
-Canvas managerFaces() {
-    Canvas c(92, 186);
-    c.paste(windowFace(kShopManager, kManagerFaceCrop, {255, 236, 244}, {255, 200, 220}), 0, 0);
-    // The second face: eager, leaning in, with sparkles and little hearts.
-    Canvas eager(92, 93);
-    roundGradient(eager, 0, 0, 92, 93, 8, {255, 220, 150}, {255, 160, 110});
-    rays(eager, 46, 46, 80, 12, 12, kWhite, 0.4f);
-    pasteTilted(eager, faceOf(kShopManager, kManagerFaceCrop, 88), 48, 50, 10);
-    sparkle(eager, 12, 14, 8, kWhite);
-    sparkle(eager, 82, 60, 6, kWhite);
-    heart(eager, 80, 16, 12, kRose);
-    heart(eager, 12, 74, 9, kPink);
-    c.paste(eager, 0, 93);
-    return c;
-}
-
-Canvas visitorFace() {
-    return windowFace(kVisitor, kVisitorFaceCrop, {210, 230, 255}, {160, 200, 250});
 }
 
 } // namespace assetgen::screens
