@@ -107,7 +107,7 @@ void drawBpBox(Canvas& c, int x, const char* level, int bp, Rgb fill, const Pale
 }
 
 Canvas characterFace(int number, const Canvas& portrait) {
-    const CharacterPrint& card = kCharacterPrints[static_cast<std::size_t>(number - 1)];
+    const CharacterPrint& card = characterPrint(number);
     const Palette p = seriesPalette(card.series);
     const bool rare = card.rarity == Rarity::S;
     Canvas c(kCardW, kCardH);
@@ -152,7 +152,7 @@ void stickerOutline(Canvas& c, Rgb line) {
 }
 
 Canvas fieldPicture(int number, const Canvas& portrait, bool faceLeft, bool powered) {
-    const CharacterPrint& card = kCharacterPrints[static_cast<std::size_t>(number - 1)];
+    const CharacterPrint& card = characterPrint(number);
     const Palette p = seriesPalette(card.series);
     // The figure is reduced first and turned afterwards, so that both sides get the same pixels.
     Canvas c(kCardW, kCardH);
@@ -174,7 +174,7 @@ Canvas fieldPicture(int number, const Canvas& portrait, bool faceLeft, bool powe
 Canvas bracketPortrait(int number, const Canvas& portrait) {
     const Palette p = number == 0
                           ? itemPalette()
-                          : seriesPalette(kCharacterPrints[static_cast<std::size_t>(number - 1)].series);
+                          : seriesPalette(characterPrint(number).series);
     Canvas cell(90, 90);
     cell.fillRoundRect(0, 0, 90, 90, 12, p.dark);
     cell.fillRoundRect(2, 2, 86, 86, 10, p.base);

@@ -274,7 +274,7 @@ void drawKindGem(Canvas& c, int kind) {
 }
 
 Canvas itemFace(int number) {
-    const ItemPrint& item = kItemPrints[static_cast<std::size_t>(number - 1)];
+    const ItemPrint& item = itemPrint(number);
     const Palette p = itemPalette();
     Canvas c(kCardW, kCardH);
     drawCardFrame(c, 0, 0, p, false);

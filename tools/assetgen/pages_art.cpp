@@ -38,7 +38,7 @@ void captionCentred(Canvas& c, int cx, int y, std::string_view text, int size, R
 // A character card in the printed layout of the card faces: cost gem, name, art, series, rarity, ability and
 // the two BP boxes.
 Canvas sampleCard(int number) {
-    const CharacterPrint& card = kCharacterPrints[static_cast<std::size_t>(number - 1)];
+    const CharacterPrint& card = characterPrint(number);
     const Palette p = seriesPalette(card.series);
     Canvas c(kCardW, kCardH);
     drawCardFrame(c, 0, 0, p, card.rarity == Rarity::S);
@@ -73,7 +73,7 @@ Canvas sampleCard(int number) {
 
 // An item card in the same frame style: name, the item's emblem, kind and effect.
 Canvas sampleItem(int number) {
-    const ItemPrint& item = kItemPrints[static_cast<std::size_t>(number - 1)];
+    const ItemPrint& item = itemPrint(number);
     const Palette p = itemPalette();
     Canvas c(kCardW, kCardH);
     drawCardFrame(c, 0, 0, p, false);
@@ -145,7 +145,7 @@ void itemTable(Canvas& c, int x, int y, int w, int) {
     static constexpr std::array<Rgb, 3> kKindColours{{{150, 90, 200}, {60, 140, 220}, {230, 90, 60}}};
     constexpr int kRow = 38;
     for (int i = 0; i < kItemCount; ++i) {
-        const ItemPrint& item = kItemPrints[static_cast<std::size_t>(i)];
+        const ItemPrint& item = itemPrint(i + 1);
         const int ry = y + 6 + i * kRow;
         roundGradient(c, x, ry, w, kRow - 4, 8, i % 2 ? Rgb{255, 246, 230} : Rgb{250, 240, 250},
                       {244, 232, 220});

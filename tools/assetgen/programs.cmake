@@ -5,7 +5,7 @@ list(REMOVE_ITEM LCQ_ASSETGEN_SOURCES ${CMAKE_SOURCE_DIR}/tools/assetgen/main.cp
 
 add_library(lcq_assetgen_lib STATIC ${LCQ_ASSETGEN_SOURCES})
 target_include_directories(lcq_assetgen_lib PUBLIC ${CMAKE_SOURCE_DIR}/tools/assetgen)
-target_link_libraries(lcq_assetgen_lib PUBLIC PkgConfig::SDL2)
+target_link_libraries(lcq_assetgen_lib PUBLIC PkgConfig::SDL2 lcq_cards)
 
 add_executable(lcq-assetgen ${CMAKE_SOURCE_DIR}/tools/assetgen/main.cpp)
 target_link_libraries(lcq-assetgen PRIVATE lcq_assetgen_lib)
