@@ -93,9 +93,10 @@ void layOutBusyScreen(lcq::Game& g, int bg, int card) {
     g.sprites.layer6[0].state = 1;
 }
 
-void drawTexts(lcq::Platform& p) {
+// The game passes its texts as literals; the benchmark makes its strings once, outside the timing.
+void drawTexts(lcq::Platform& p, const std::vector<std::string>& texts) {
     for (int i = 0; i < kTexts; ++i)
-        p.DrawText(20 + (i % 3) * 250, 10 + i * 15, textFor(i), 0xffffff, 0);
+        p.DrawText(20 + (i % 3) * 250, 10 + i * 15, texts[i], 0xffffff, 0);
 }
 
 void BM_FrameThroughPlatform(benchmark::State& state, bool withTexts) {
@@ -109,10 +110,13 @@ void BM_FrameThroughPlatform(benchmark::State& state, bool withTexts) {
     auto g = std::make_unique<lcq::Game>();
     layOutBusyScreen(*g, p.LoadImage("DATA\\bg"), p.LoadImage("DATA\\card"));
     p.SetFontType(1);
+    std::vector<std::string> texts;
+    for (int i = 0; i < kTexts; ++i)
+        texts.push_back(textFor(i));
     for (auto _ : state) {
         p.ClearScreen();
         lcq::drawSprites(*g, p);
-        if (withTexts) drawTexts(p);
+        if (withTexts) drawTexts(p, texts);
         p.FlipScreen();
     }
     p.ShutdownPlatform();

@@ -13,10 +13,13 @@ cp -r "$build/game/." "$folder/"
 times=()
 peak=0
 for _ in $(seq "$runs"); do
+  log="$(mktemp)"
   start=$(date +%s%N)
-  rss=$( { /usr/bin/time -f "%M" "$build/lcq-replay" --game-dir "$folder" "$script" 2>&1 >/dev/null; } | tail -1)
-  end=$(date +%s%N)
-  times+=($(( (end - start) / 1000000 )))
+  /usr/bin/time -f "peak-kb %M" "$build/lcq-replay" --timing --game-dir "$folder" "$script" 2>"$log" >/dev/null
+  first=$(sed -n 's/.*first frame presented at \([0-9]*\) ns/\1/p' "$log")
+  rss=$(sed -n 's/^peak-kb \([0-9]*\)/\1/p' "$log")
+  rm -f "$log"
+  times+=($(( (first - start) / 1000000 )))
   [ "$rss" -gt "$peak" ] && peak="$rss"
 done
 median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")

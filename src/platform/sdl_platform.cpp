@@ -307,7 +307,9 @@ int SdlPlatform::InitPlatform() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Stretched sprites are drawn nearest-neighbour, as the game's pictures are pixel art; only the
+    // finished 768x480 picture is smoothed when the window scales it.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "lcq: cannot start the display: %s\n", SDL_GetError());
         return -1;
@@ -328,7 +330,10 @@ int SdlPlatform::InitPlatform() {
             if (m.renderer)
                 m.frame = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                             kGameWidth, kGameHeight);
-            if (m.frame) SDL_SetRenderTarget(m.renderer, m.frame);
+            if (m.frame) {
+                SDL_SetTextureScaleMode(m.frame, SDL_ScaleModeLinear);
+                SDL_SetRenderTarget(m.renderer, m.frame);
+            }
         }
     }
     if (!m.renderer || (!m.options.headless && !m.frame)) {

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -33,6 +34,7 @@ struct Options {
     long long maxFrames = -1;
     std::string script;
     std::optional<lcq::LocalDateTime> date;
+    bool timing = false; // print the wall-clock time of the first presented frame
 };
 
 struct Command {
@@ -41,9 +43,8 @@ struct Command {
 };
 
 void usage() {
-    std::fprintf(
-        stderr,
-        "usage: lcq-replay [--game-dir DIR] [--seed N] [--max-frames N] [--date YYYY-MM-DD] SCRIPT\n");
+    std::fprintf(stderr, "usage: lcq-replay [--game-dir DIR] [--seed N] [--max-frames N] [--date YYYY-MM-DD] "
+                         "[--timing] SCRIPT\n");
 }
 
 bool parseNumber(const std::string& s, long long& out) {
@@ -75,6 +76,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             auto v = value();
             if (!v || !parseNumber(*v, n) || n < 0) return std::nullopt;
             o.maxFrames = n;
+        } else if (a == "--timing") {
+            o.timing = true;
         } else if (a == "--date") {
             auto v = value();
             lcq::LocalDateTime d;
@@ -193,9 +196,18 @@ class Replay {
         if (game_->shell.frameSleepMs > 0) rec_.SleepMillis(game_->shell.frameSleepMs);
         lcq::runFrame(*game_, rec_);
         ++frames_;
+        if (frames_ == 1 && options_.timing) reportFirstFrame();
         collectSounds();
         if (game_->shell.quitRequested != 0 || rec_.PumpMessages() != 0) running_ = false;
         return true;
+    }
+
+    // Nanoseconds of the system clock, for timing the start against the moment the program was run.
+    static void reportFirstFrame() {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::fprintf(stderr, "lcq-replay: first frame presented at %lld ns\n",
+                     (long long)now.tv_sec * 1000000000ll + now.tv_nsec);
     }
 
     void collectSounds() {
