@@ -1,5 +1,6 @@
 // lcq-replay: runs the real game headless with virtual time, a fixed random seed and input from a
 // script, and saves screenshots and the game state as JSON. See the README for the script language.
+#include "frontend_screens.h"
 #include "game.h"
 #include "main_loop.h"
 #include "recording_platform.h"
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -338,6 +340,10 @@ class Replay {
             if (!numbers(1)) return bad(c, "enter N");
             if (frames_ == 0) frame(); // the game always boots first: pacing, profile, title
             lcq::changeScene(*game_, rec_, int(a));
+        } else if (op == "soak") {
+            if (!numbers(2) || a < 0 || b < 0) return bad(c, "soak SEED ACTIONS");
+            const std::string broken = soak(std::uint32_t(a), b);
+            if (!broken.empty()) return fail(c, broken);
         } else if (op == "close") {
             if (w.size() != 1) return bad(c, "close");
             sdl_.requestClose();
@@ -346,6 +352,93 @@ class Replay {
         }
         if (overLimit_) return fail(c, "the script ran past --max-frames");
         return kExitOk;
+    }
+
+    // The screens a soak explores; entering any other scene sends it back to the title.
+    static bool soakScene(int scene) {
+        return scene == lcq::kSceneTitle || scene == lcq::kSceneManual || scene == lcq::kSceneOptions ||
+               scene == lcq::kSceneEndScreen;
+    }
+
+    // What must hold after every frame, whatever the player clicked; empty when all holds.
+    std::string brokenInvariant() const {
+        const lcq::Game& g = *game_;
+        const auto inRange = [](int v, int lo, int hi) { return lo <= v && v <= hi; };
+        if (g.shell.pictureFailed) return "a picture failed to load";
+        if (!inRange(g.shell.mouseX, 0, 767) || !inRange(g.shell.mouseY, 0, 479))
+            return "mouse off the screen";
+        if (!inRange(g.profile.bgmEnabled, 0, 1) || !inRange(g.profile.voiceEnabled, 0, 1))
+            return "a switch is neither on nor off";
+        for (int leader : g.deckLeaders)
+            if (!inRange(leader, 0, 28)) return "a deck leader is not a character card";
+        const int step = g.shell.sceneStep;
+        switch (g.shell.currentScene) {
+        case lcq::kSceneTitle:
+            if (!inRange(step, 0, 1) || !inRange(g.message.blinkCounter, 0, 61)) return "title step or blink";
+            break;
+        case lcq::kSceneOptions:
+            if (!inRange(step, 0, 6)) return "options step";
+            break;
+        case lcq::kSceneManual:
+            if (!inRange(step, 0, 19)) return "manual page";
+            if (step > 0 && g.sprites.layer4[10].state != 1) return "manual page not shown";
+            break;
+        case lcq::kSceneEndScreen:
+            if (!inRange(step, 0, 2)) return "end screen step";
+            break;
+        default:
+            break;
+        }
+        return {};
+    }
+
+    // Random play from a seed: moves, clicks, right clicks, keys and jumps between the screens,
+    // checking the invariants after each action. The same seed always plays the same game.
+    std::string soak(std::uint32_t seed, long long actions) {
+        std::mt19937 random(seed);
+        const auto pick = [&random](int n) { return int(random() % std::uint32_t(n)); };
+        static constexpr int kKeys[] = {lcq::kKeyEsc, lcq::kKeyF1, lcq::kKeyDelete};
+        static constexpr int kJumps[] = {lcq::kSceneManual, lcq::kSceneOptions, lcq::kSceneEndScreen};
+        for (long long i = 0; i < actions; ++i) {
+            const int roll = pick(100), x = pick(768), y = pick(480);
+            std::string action;
+            if (roll < 40) {
+                action = "move " + std::to_string(x) + " " + std::to_string(y);
+                sdl_.setScriptedMouse(x, y, 0);
+                frame();
+            } else if (roll < 90) {
+                const int button = roll < 75 ? lcq::kMouseLeft : lcq::kMouseRight;
+                action = (roll < 75 ? "click " : "rclick ") + std::to_string(x) + " " + std::to_string(y);
+                sdl_.setScriptedMouse(x, y, 0);
+                frame();
+                sdl_.setScriptedMouse(x, y, button);
+                frame();
+                sdl_.setScriptedMouse(x, y, 0);
+                frame();
+            } else if (roll < 95) {
+                const int key = kKeys[pick(3)];
+                action = "key " + std::to_string(key);
+                sdl_.setScriptedKey(key, true);
+                frame();
+                sdl_.setScriptedKey(key, false);
+                frame();
+            } else if (roll < 98) {
+                action = "frames 60";
+                frames(60);
+            } else {
+                const int scene = kJumps[pick(3)];
+                action = "enter " + std::to_string(scene);
+                lcq::changeScene(*game_, rec_, scene);
+            }
+            if (!running_)
+                return "soak " + std::to_string(seed) + ": the game ended at action " + std::to_string(i);
+            if (!soakScene(game_->shell.currentScene)) lcq::returnToTitle(*game_, rec_);
+            const std::string broken = brokenInvariant();
+            if (!broken.empty())
+                return "soak " + std::to_string(seed) + ": after action " + std::to_string(i) + " (" +
+                       action + ", frame " + std::to_string(frames_) + "): " + broken;
+        }
+        return {};
     }
 
     std::string outputPath(const std::string& file) const { return (outputBase_ / file).string(); }
