@@ -142,13 +142,6 @@ int FakePlatform::GetRandom(int n) {
     return int((seed_ >> 8) % std::uint32_t(n + 1));
 }
 
-std::vector<DrawCall> FakePlatform::callsOf(DrawCall::Kind kind) const {
-    std::vector<DrawCall> out;
-    std::copy_if(draws.begin(), draws.end(), std::back_inserter(out),
-                 [kind](const DrawCall& c) { return c.kind == kind; });
-    return out;
-}
-
 std::vector<std::string> FakePlatform::textsDrawn() const {
     std::vector<std::string> out;
     for (const DrawCall& c : draws)

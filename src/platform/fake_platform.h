@@ -81,7 +81,6 @@ class FakePlatform final : public Platform {
     LocalDateTime GetLocalDateTime() override { return date; }
 
     // Helpers for assertions.
-    std::vector<DrawCall> callsOf(DrawCall::Kind kind) const;
     std::vector<std::string> textsDrawn() const;
     std::vector<std::string> soundFilesPlayed() const; // PlayFile paths and Play of loaded files, in order
     bool imageLoaded(int handle) const;

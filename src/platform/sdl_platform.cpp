@@ -787,10 +787,6 @@ std::size_t SdlPlatform::cachedTexts() const {
     return impl_->texts.size();
 }
 
-std::uint64_t SdlPlatform::presentedFrames() const {
-    return impl_->frames;
-}
-
 void SdlPlatform::setFixedDateTime(const LocalDateTime& when) {
     impl_->fixedDate = true;
     impl_->date = when;

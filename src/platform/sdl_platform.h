@@ -81,8 +81,7 @@ class SdlPlatform final : public Platform {
     std::string soundName(int handle) const;
     std::vector<StartedSound> takeStartedSounds();
     bool soundAvailable() const;
-    std::size_t cachedTexts() const; // rendered texts kept as textures
-    std::uint64_t presentedFrames() const;
+    std::size_t cachedTexts() const;                  // rendered texts kept as textures
     void setFixedDateTime(const LocalDateTime& when); // headless runs use a fixed date
 
     struct Impl;

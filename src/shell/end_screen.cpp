@@ -10,13 +10,7 @@ namespace lcq {
 void updateEndScreen(Game& g, Platform& p) {
     int& step = g.shell.sceneStep;
     if (step == 0) {
-        Sprite& sheet = g.sprites.layer4[kFadeSlot];
-        if (sheet.state < 255) {
-            sheet.state += 5;
-        } else {
-            sheet.state = 0;
-            step = 1;
-        }
+        if (stepFadeIn(g.sprites.layer4[kFadeSlot])) step = 1;
     } else if (step == 1) {
         p.WaitMillis(1000);
         step = 2;

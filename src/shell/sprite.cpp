@@ -90,12 +90,12 @@ bool stepFadeOut(Sprite& sheet, int step) {
 
 bool stepFadeIn(Sprite& sheet) {
     if (sheet.state <= 0) return true;
-    sheet.state += 5;
-    if (sheet.state >= 255) {
-        sheet.state = 0;
-        return true;
+    if (sheet.state < 255) {
+        sheet.state += 5;
+        return false;
     }
-    return false;
+    sheet.state = 0;
+    return true;
 }
 
 } // namespace lcq

@@ -52,7 +52,7 @@ void showCounter3(Game& g, int value);
 // Fades step a sheet's state once a frame; each returns true on the frame the fade is complete.
 // Fade-out: the sheet's state falls by `step` until it is exactly 1 (opaque black).
 bool stepFadeOut(Sprite& sheet, int step);
-// Fade-in: the state rises by 5 until it reaches 255 or more, then the sheet is hidden.
+// Fade-in: the state rises by 5 while it is below 255; on the frame after, the sheet is hidden.
 bool stepFadeIn(Sprite& sheet);
 
 // The alpha a sprite of this state is drawn with (1 opaque; above 1, 255 - state, clamped at 0).

@@ -196,13 +196,13 @@ INSTANTIATE_TEST_SUITE_P(Steps, FadeOutTest,
                          ::testing::Values(FadeOutCase{256, 5, 51}, FadeOutCase{256, 15, 17},
                                            FadeOutCase{251, 10, 25}));
 
-TEST(FadeInTest, RisesByFiveThenHidesTheSheet) {
+TEST(FadeInTest, RisesByFiveThenHidesTheSheetOverFiftyTwoFrames) {
     Sprite sheet;
     sheet.state = 1;
     int frames = 1;
     while (!stepFadeIn(sheet) && frames < 1000)
         ++frames;
-    EXPECT_EQ(frames, 51);
+    EXPECT_EQ(frames, 52);
     EXPECT_EQ(sheet.state, 0);
 }
 
