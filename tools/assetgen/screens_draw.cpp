@@ -421,4 +421,16 @@ Canvas portraitWhole(int number, int outW, int outH) {
     return portraitPart(number, 0, 0, kPortraitWidth, kPortraitHeight, outW, outH);
 }
 
+Canvas looseCard(int w, int h, Rgb frame, int emblem) {
+    Canvas card(w, h);
+    miniCard(card, 0, 0, w, h, frame, emblem);
+    return card;
+}
+
+Canvas looseCardBack(int w, int h) {
+    Canvas card(w, h);
+    miniCardBack(card, 0, 0, w, h);
+    return card;
+}
+
 } // namespace assetgen::art

@@ -92,6 +92,9 @@ void capsule(Canvas& c, float cx, float cy, float r, Rgb colour);
 void miniCard(Canvas& c, int x, int y, int w, int h, Rgb frame, int emblem);
 // A small card seen from the back.
 void miniCardBack(Canvas& c, int x, int y, int w, int h);
+// A small face-up card or card back on its own keyed canvas, ready to be tilted.
+Canvas looseCard(int w, int h, Rgb frame, int emblem);
+Canvas looseCardBack(int w, int h);
 // An enlarged copy with bilinear smoothing (pasteScaled enlarges by repeating pixels); magenta stays
 // transparent and never bleeds into the edges.
 Canvas smoothEnlarged(const Canvas& src, int w, int h);

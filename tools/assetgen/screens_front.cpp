@@ -12,19 +12,6 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-// A small face-up card on its own keyed canvas, ready to be tilted.
-Canvas looseCard(int w, int h, Rgb frame, int emblem) {
-    Canvas card(w, h);
-    miniCard(card, 0, 0, w, h, frame, emblem);
-    return card;
-}
-
-Canvas looseCardBack(int w, int h) {
-    Canvas card(w, h);
-    miniCardBack(card, 0, 0, w, h);
-    return card;
-}
-
 void gear(Canvas& c, float cx, float cy, float r, int teeth, Rgb colour, Rgb hole) {
     std::vector<std::pair<float, float>> pts;
     for (int i = 0; i < teeth * 4; ++i) {

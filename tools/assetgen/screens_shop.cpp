@@ -114,30 +114,9 @@ void deckTable(Canvas& c) {
     c.fillEllipse(100, 414, 104, 36, {130, 84, 48});
     c.fillEllipse(100, 404, 104, 36, {70, 150, 100});
     c.fillEllipse(100, 402, 96, 30, {84, 170, 116});
-    pasteTilted(
-        c,
-        [] {
-            Canvas card(30, 42);
-            miniCard(card, 0, 0, 30, 42, seriesColour(1), 0);
-            return card;
-        }(),
-        62, 396, -18);
-    pasteTilted(
-        c,
-        [] {
-            Canvas card(30, 42);
-            miniCard(card, 0, 0, 30, 42, seriesColour(2), 2);
-            return card;
-        }(),
-        92, 392, 6);
-    pasteTilted(
-        c,
-        [] {
-            Canvas card(30, 42);
-            miniCardBack(card, 0, 0, 30, 42);
-            return card;
-        }(),
-        126, 402, 20);
+    pasteTilted(c, looseCard(30, 42, seriesColour(1), 0), 62, 396, -18);
+    pasteTilted(c, looseCard(30, 42, seriesColour(2), 2), 92, 392, 6);
+    pasteTilted(c, looseCardBack(30, 42), 126, 402, 20);
     for (int i = 0; i < 4; ++i)
         miniCardBack(c, 150 - i, 376 - 2 * i, 26, 36);
     roundGradient(c, 24, 396, 26, 20, 3, {120, 140, 220}, {70, 90, 170});
@@ -253,22 +232,8 @@ Canvas practiceStand() {
     c.textCentred(60, 20, "練習試合", 18, kWhite);
     c.fillRect(20, 42, 80, 2, {200, 230, 210});
     // Two cards crossed: a battle.
-    pasteTilted(
-        c,
-        [] {
-            Canvas card(26, 36);
-            miniCard(card, 0, 0, 26, 36, seriesColour(1), 0);
-            return card;
-        }(),
-        48, 68, -20);
-    pasteTilted(
-        c,
-        [] {
-            Canvas card(26, 36);
-            miniCard(card, 0, 0, 26, 36, seriesColour(2), 2);
-            return card;
-        }(),
-        72, 68, 20);
+    pasteTilted(c, looseCard(26, 36, seriesColour(1), 0), 48, 68, -20);
+    pasteTilted(c, looseCard(26, 36, seriesColour(2), 2), 72, 68, 20);
     sparkle(c, 60, 56, 8, {255, 240, 150});
     c.textCentred(60, 90, "店長と対戦！", 13, {255, 236, 120});
     roundGradient(c, 28, 110, 64, 20, 6, {255, 120, 120}, kRed);
@@ -324,14 +289,7 @@ Canvas posterNewSeries() {
     posterFrame(c, {190, 160, 250}, {110, 70, 190});
     rays(c, 80, 70, 160, 16, 8, kWhite, 0.15f);
     for (int i = 0; i < 3; ++i)
-        pasteTilted(
-            c,
-            [i] {
-                Canvas card(30, 42);
-                miniCard(card, 0, 0, 30, 42, seriesColour(3), i + 1);
-                return card;
-            }(),
-            54.0f + 26 * i, 78, -16.0f + 16 * i);
+        pasteTilted(c, looseCard(30, 42, seriesColour(3), i + 1), 54.0f + 26 * i, 78, -16.0f + 16 * i);
     c.textCentred(80, 12, "新シリーズ", 15, kWhite, 2, {80, 40, 140});
     gradientTextCentred(c, 80, 92, "ＲＳ２ 準備中！", 15, kWhite, {255, 230, 150}, 2, {80, 40, 140});
     sparkle(c, 22, 40, 8, kWhite);
