@@ -19,6 +19,9 @@ int loadImageFile(Platform& p, std::string_view path);
 // this frame with a failure status, and false is returned so the caller abandons the rest of its work.
 bool loadSprite(Game& g, Platform& p, Sprite& slot, std::string_view path);
 
+// Loads a scene's full-screen background picture into the backdrop, shown opaque at 768 x 480.
+bool loadBackdrop(Game& g, Platform& p, const char* path);
+
 // Tests replace how picture files are opened, to see what happens when one cannot be written.
 using ImageFileOpener = std::FILE* (*)(const char* path, const char* mode);
 void setImageFileOpener(ImageFileOpener opener); // nullptr restores fopen

@@ -12,6 +12,12 @@ inline constexpr int kManualCursorSlot = 5; // layer4
 inline constexpr int kManualPageSlot = 10;  // layer4
 inline constexpr int kManualPages = 19;
 
+// Scene entries: the title (scene 0's entry), the manual, the options and the end screen.
+void enterTitle(Game& g, Platform& p);
+void enterManual(Game& g, Platform& p);
+void enterOptions(Game& g, Platform& p);
+void enterEndScreen(Game& g, Platform& p);
+
 void updateTitle(Game& g, Platform& p);
 void drawTitleTexts(Game& g, Platform& p);
 void onTitleLeftClick(Game& g, Platform& p);

@@ -1,10 +1,15 @@
 #pragma once
 // All of the game's state in plain records, held together in one Game object that the program
 // creates once (and each test freshly). Every subsystem's functions take it with the platform.
+#include "battle/battle_state.h"
 #include "platform/platform.h"
 #include "save/profile.h"
+#include "shell/card_panel.h"
 #include "shell/scene_id.h"
 #include "shell/sprite.h"
+#include "shop/editor_state.h"
+#include "shop/shop_state.h"
+#include "tournament/result_state.h"
 #include "tournament/tournament_record.h"
 
 #include <array>
@@ -53,6 +58,12 @@ struct FrontEndState {
     std::int32_t helpSlotImage = 0; // the picture a scene gave layer4 slot 20 before a help page covered it
 };
 
+// The match being prepared or played: who the COM is and which deck the player chose.
+struct MatchState {
+    std::int32_t opponentCode = 99; // the COM opponent's character number; 99 the shop manager
+    std::int32_t chosenDeck = 0;    // deck slot 0..7 chosen for the match
+};
+
 struct Game {
     ShellState shell;
     Colours colours;
@@ -61,11 +72,17 @@ struct Game {
     MessageState message;
     FrontEndState frontEnd;
     std::int32_t listPage = 1;
-    std::int32_t battleConfirm = 0;
+    std::int32_t popupInputLock = 0; // the battle ignores left clicks until the ability banner's pause
     std::int32_t shopVisitor = 0;
     PlayerProfile profile;
     DeckLeaders deckLeaders{};
     TournamentRecord tournament;
+    MatchState match;
+    BattleState battle;
+    PanelState panel;
+    ShopState shop;
+    EditorState editor;
+    ResultState result;
 };
 
 } // namespace lcq

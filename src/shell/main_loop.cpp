@@ -121,7 +121,7 @@ void resetSceneState(Game& g, int /*scene*/) {
     g.shell.sceneCounter = 0;
     g.shell.quitRequested = 0;
     g.message = MessageState{};
-    g.battleConfirm = 0;
+    g.popupInputLock = 0;
     g.listPage = 1;
     auto resetTable = [](auto& table) {
         for (Sprite& s : table) {

@@ -7,9 +7,6 @@
 
 namespace lcq {
 
-namespace {
-
-// Every scene opens on its full-screen background picture.
 bool loadBackdrop(Game& g, Platform& p, const char* path) {
     Sprite& b = g.sprites.backdrop;
     b.state = 1;
@@ -61,29 +58,6 @@ void enterEndScreen(Game& g, Platform& p) {
     if (!loadSprite(g, p, sheet, "DATA\\bg00")) return;
     placeSprite(sheet, 0, 0, 768, 480, 1); // opaque black, faded in by the update
     playEndScreenMusic(g, p);
-}
-
-} // namespace
-
-void enterScene(Game& g, Platform& p, int scene) {
-    p.DeleteAllImages();
-    resetSceneState(g, scene);
-    switch (scene) {
-    case kSceneBoot:
-        enterTitle(g, p);
-        break;
-    case kSceneManual:
-        enterManual(g, p);
-        break;
-    case kSceneOptions:
-        enterOptions(g, p);
-        break;
-    case kSceneEndScreen:
-        enterEndScreen(g, p);
-        break;
-    default:
-        break;
-    }
 }
 
 } // namespace lcq

@@ -1,5 +1,6 @@
 #include "scenes.h"
 
+#include "card_panel.h"
 #include "frontend_screens.h"
 #include "game.h"
 #include "main_loop.h"
@@ -18,12 +19,50 @@ void updateBoot(Game& g, Platform& p) {
     g.shell.currentScene = kSceneTitle;
 }
 
+using SceneHandler = void (*)(Game&, Platform&);
+
+// What each screen does on entry, every frame, for its texts and for the two mouse buttons. A screen
+// without a handler does nothing there.
+struct SceneHandlers {
+    int scene;
+    SceneHandler enter, update, drawTexts, leftClick, rightClick;
+};
+
+// clang-format off
+constexpr SceneHandlers kSceneHandlers[] = {
+    // scene             enter           update           draw texts        left click             right click
+    {kSceneBoot,         enterTitle,     updateBoot,      nullptr,          nullptr,               nullptr},
+    {kSceneTitle,        nullptr,        updateTitle,     drawTitleTexts,   onTitleLeftClick,      nullptr},
+    {kSceneManual,       enterManual,    updateManual,    drawManualTexts,  onManualLeftClick,     onManualRightClick},
+    {kSceneOptions,      enterOptions,   updateOptions,   drawOptionsTexts, onOptionsLeftClick,    onOptionsRightClick},
+    {kSceneEndScreen,    enterEndScreen, updateEndScreen, nullptr,          onEndScreenLeftClick,  nullptr},
+};
+// clang-format on
+
+const SceneHandlers* handlersOf(int scene) {
+    for (const SceneHandlers& h : kSceneHandlers)
+        if (h.scene == scene) return &h;
+    return nullptr;
+}
+
+void run(Game& g, Platform& p, SceneHandler SceneHandlers::*handler) {
+    const SceneHandlers* h = handlersOf(g.shell.currentScene);
+    if (h && h->*handler) (h->*handler)(g, p);
+}
+
 } // namespace
 
 void useOutlinedFont(Game& g, Platform& p) {
     if (g.shell.outlinedFont) return;
     p.SetFontType(1);
     g.shell.outlinedFont = 1;
+}
+
+void enterScene(Game& g, Platform& p, int scene) {
+    p.DeleteAllImages();
+    resetSceneState(g, scene);
+    const SceneHandlers* h = handlersOf(scene);
+    if (h && h->enter) h->enter(g, p);
 }
 
 void changeScene(Game& g, Platform& p, int scene) {
@@ -36,75 +75,27 @@ void updateScene(Game& g, Platform& p) {
     p.GetMousePosition(x, y);
     g.shell.mouseX = x;
     g.shell.mouseY = y;
-    switch (g.shell.currentScene) {
-    case kSceneBoot:
-        updateBoot(g, p);
-        break;
-    case kSceneTitle:
-        updateTitle(g, p);
-        break;
-    case kSceneManual:
-        updateManual(g, p);
-        break;
-    case kSceneOptions:
-        updateOptions(g, p);
-        break;
-    case kSceneEndScreen:
-        updateEndScreen(g, p);
-        break;
-    default:
-        break;
-    }
+    run(g, p, &SceneHandlers::update);
 }
 
+// An open card panel covers the screen: its texts stand instead of the scene's.
 void drawSceneTexts(Game& g, Platform& p) {
-    switch (g.shell.currentScene) {
-    case kSceneTitle:
-        drawTitleTexts(g, p);
-        break;
-    case kSceneManual:
-        drawManualTexts(g, p);
-        break;
-    case kSceneOptions:
-        drawOptionsTexts(g, p);
-        break;
-    default:
-        break;
+    const int modal = g.shell.modalState;
+    if (modal == kModalCardPanel || modal == kModalItemPanel) {
+        drawCardPanelTexts(g, p);
+        return;
     }
+    run(g, p, &SceneHandlers::drawTexts);
 }
 
 void onLeftClick(Game& g, Platform& p) {
-    if (g.shell.mouseHeld) return;
-    switch (g.shell.currentScene) {
-    case kSceneTitle:
-        onTitleLeftClick(g, p);
-        break;
-    case kSceneManual:
-        onManualLeftClick(g, p);
-        break;
-    case kSceneOptions:
-        onOptionsLeftClick(g, p);
-        break;
-    case kSceneEndScreen:
-        onEndScreenLeftClick(g, p);
-        break;
-    default:
-        break;
-    }
+    if (g.shell.mouseHeld || g.popupInputLock) return;
+    run(g, p, &SceneHandlers::leftClick);
 }
 
 void onRightClick(Game& g, Platform& p) {
     if (g.shell.mouseHeld) return;
-    switch (g.shell.currentScene) {
-    case kSceneManual:
-        onManualRightClick(g, p);
-        break;
-    case kSceneOptions:
-        onOptionsRightClick(g, p);
-        break;
-    default:
-        break;
-    }
+    run(g, p, &SceneHandlers::rightClick);
 }
 
 void onDeleteKey(Game&, Platform&) {}

@@ -38,6 +38,9 @@ struct SpriteTables {
     std::array<Sprite, kLayer6Slots> layer6;
 };
 
+// Sets where a slot stands, its size and its state.
+void placeSprite(Sprite& s, int x, int y, int width, int height, int state);
+
 // Draws the backdrop and the six tables, then the current scene's texts.
 void drawSprites(Game& g, Platform& p);
 // Draws one table's slots from 0 upwards; rotation only where the table allows it.

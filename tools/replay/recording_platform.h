@@ -3,7 +3,10 @@
 // boxes, so the replay driver can report it.
 #include "platform.h"
 
+#include <algorithm>
+#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lcq::replay {
@@ -88,11 +91,44 @@ class RecordingPlatform final : public Platform {
     std::int64_t GetMillis() override { return inner_.GetMillis(); }
     void WaitMillis(int ms) override { inner_.WaitMillis(ms); }
     void SleepMillis(int ms) override { inner_.SleepMillis(ms); }
-    int GetRandom(int n) override { return inner_.GetRandom(n); }
+    // Scripted values are served first; a value outside the call's range is refused (the driver then
+    // fails the script) and the seed's own value is used instead. Every call is logged.
+    int GetRandom(int n) override {
+        int value = 0;
+        if (!forcedRandoms_.empty()) {
+            value = forcedRandoms_.front();
+            forcedRandoms_.pop_front();
+            if (value < 0 || value > std::max(n, 0)) {
+                if (refusedRandom_.empty())
+                    refusedRandom_ = "rand " + std::to_string(value) + " does not fit GetRandom(" +
+                                     std::to_string(n) + ") (call " + std::to_string(randomCallsTotal_ + 1) +
+                                     ")";
+                value = inner_.GetRandom(n);
+            }
+        } else {
+            value = inner_.GetRandom(n);
+        }
+        ++randomCallsTotal_;
+        if (randomCalls_.size() < kMaxLoggedRandomCalls) randomCalls_.emplace_back(n, value);
+        return value;
+    }
     LocalDateTime GetLocalDateTime() override { return inner_.GetLocalDateTime(); }
 
+    void forceRandoms(const std::vector<int>& values) {
+        forcedRandoms_.insert(forcedRandoms_.end(), values.begin(), values.end());
+    }
+    const std::vector<std::pair<int, int>>& randomCalls() const { return randomCalls_; }
+    void clearRandomCalls() { randomCalls_.clear(); }
+    // Why a scripted random value could not be used, once; empty while all fit.
+    std::string takeRefusedRandom() { return std::exchange(refusedRandom_, std::string()); }
+
   private:
+    static constexpr std::size_t kMaxLoggedRandomCalls = 100000;
     Platform& inner_;
+    std::deque<int> forcedRandoms_;
+    std::vector<std::pair<int, int>> randomCalls_; // [argument, result] since the last state command
+    long long randomCallsTotal_ = 0;
+    std::string refusedRandom_;
     int fontType_ = 1;
     std::vector<DrawnText> texts_, lastTexts_;
     std::vector<DrawnBox> boxes_, lastBoxes_;

@@ -5,8 +5,10 @@
 #include "main_loop.h"
 #include "recording_platform.h"
 #include "scenes.h"
+#include "battle/battle.h"
 #include "sdl_platform.h"
 #include "state_json.h"
+#include "state_sections.h"
 
 #include <nlohmann/json.hpp>
 
@@ -276,19 +278,9 @@ class Replay {
                 sdl_.setScriptedKey(code, op == "press");
             }
         } else if (op == "until") {
-            if (w.size() < 3 || w.size() > 4 || (w[1] != "scene" && w[1] != "step") || !parseNumber(w[2], a))
-                return bad(c, "until scene|step N [MAX]");
-            long long max = 3000;
-            if (w.size() == 4 && (!parseNumber(w[3], max) || max < 0)) return bad(c, "until: MAX");
-            const bool scene = w[1] == "scene";
-            auto reached = [&] { return (scene ? game_->shell.currentScene : game_->shell.sceneStep) == a; };
-            for (long long i = 0; !reached(); ++i) {
-                if (i >= max || !frame())
-                    return fail(
-                        c, "until " + w[1] + " " + w[2] + ": not reached (now " +
-                               std::to_string(scene ? game_->shell.currentScene : game_->shell.sceneStep) +
-                               ")");
-            }
+            const std::string broken = until(c);
+            if (broken == "bad") return bad(c, "until scene|step N [MAX], or until PATH VALUE [MAX]");
+            if (!broken.empty()) return fail(c, broken);
         } else if (op == "shot") {
             if (w.size() != 2) return bad(c, "shot FILE");
             if (!sdl_.saveScreenshot(outputPath(w[1]))) return fail(c, "cannot save screenshot " + w[1]);
@@ -297,6 +289,7 @@ class Replay {
             std::ofstream out(outputPath(w[1]));
             out << state().dump(2) << "\n";
             sounds_.clear();
+            rec_.clearRandomCalls();
             if (!out) return fail(c, "cannot write " + w[1]);
         } else if (op == "expect") {
             if (w.size() < 3) return bad(c, "expect PATH VALUE");
@@ -344,6 +337,20 @@ class Replay {
             if (!numbers(2) || a < 0 || b < 0) return bad(c, "soak SEED ACTIONS");
             const std::string broken = soak(std::uint32_t(a), b);
             if (!broken.empty()) return fail(c, broken);
+        } else if (op == "rand") {
+            std::vector<int> values;
+            for (std::size_t i = 1; i < w.size(); ++i) {
+                if (!parseNumber(w[i], a) || a < 0 || a > 1000000) return bad(c, "rand V1 V2 ...");
+                values.push_back(int(a));
+            }
+            if (values.empty()) return bad(c, "rand V1 V2 ...");
+            rec_.forceRandoms(values);
+        } else if (op == "set") {
+            if (w.size() != 3 || !parseNumber(w[2], a)) return bad(c, "set PATH VALUE");
+            const std::string why = set(w[1], a);
+            if (!why.empty()) return fail(c, why);
+        } else if (op == "deck") {
+            if (!deck(w)) return bad(c, "deck C1 .. C7 I1 I2 I3 (characters 1..28, items 1..8)");
         } else if (op == "close") {
             if (w.size() != 1) return bad(c, "close");
             sdl_.requestClose();
@@ -351,7 +358,72 @@ class Replay {
             return bad(c, "unknown command " + op);
         }
         if (overLimit_) return fail(c, "the script ran past --max-frames");
+        if (const std::string refused = rec_.takeRefusedRandom(); !refused.empty()) return fail(c, refused);
         return kExitOk;
+    }
+
+    // Runs frames until the current scene or step, or any value of the state, equals VALUE. Returns
+    // "bad" for a malformed command, a failure message, or nothing when the value was reached.
+    std::string until(const Command& c) {
+        const auto& w = c.words;
+        if (w.size() < 3) return "bad";
+        long long max = 3000;
+        const bool named = w[1] == "scene" || w[1] == "step";
+        if (named) {
+            long long target = 0;
+            if (w.size() > 4 || !parseNumber(w[2], target)) return "bad";
+            if (w.size() == 4 && (!parseNumber(w[3], max) || max < 0)) return "bad";
+            const bool scene = w[1] == "scene";
+            auto now = [&] { return scene ? game_->shell.currentScene : game_->shell.sceneStep; };
+            for (long long i = 0; now() != target; ++i)
+                if (i >= max || !frame())
+                    return "until " + w[1] + " " + w[2] + ": not reached (now " + std::to_string(now()) + ")";
+            return {};
+        }
+        if (w.size() > 4) return "bad";
+        if (w.size() == 4 && (!parseNumber(w[3], max) || max < 0)) return "bad";
+        const json expected = json::accept(w[2]) ? json::parse(w[2]) : json(w[2]);
+        for (long long i = 0;; ++i) {
+            const json now = state();
+            const json* actual = lookUp(now, w[1]);
+            if (actual && *actual == expected) return {};
+            if (i >= max || !frame())
+                return "until " + w[1] + " " + w[2] + ": not reached (now " + (actual ? actual->dump() : "absent") +
+                       ")";
+        }
+    }
+
+    // Changes one integer of the battle, the profile or the shell variables; a message when it cannot.
+    std::string set(const std::string& path, long long value) {
+        const std::size_t dot = path.find('.');
+        const std::string section = path.substr(0, dot);
+        if (dot == std::string::npos) return "set " + path + ": name a value inside battle, profile or shell";
+        json j;
+        if (section == "battle") j = lcq::replay::battleJson(*game_);
+        else if (section == "profile") j = lcq::replay::profileJson(*game_);
+        else if (section == "shell") j = lcq::replay::shellJson(*game_);
+        else return "set " + path + ": only battle, profile and shell values can be set";
+        json* at = const_cast<json*>(lookUp(j, path.substr(dot + 1)));
+        if (!at || !at->is_number_integer()) return "set " + path + ": no such integer";
+        *at = value;
+        if (section == "battle") lcq::replay::battleFromJson(*game_, j);
+        else if (section == "profile") lcq::replay::profileFromJson(*game_, j);
+        else lcq::replay::shellFromJson(*game_, j);
+        return {};
+    }
+
+    // The player's battle cards, as the deck choice builds them.
+    bool deck(const std::vector<std::string>& w) {
+        if (w.size() != 11) return false;
+        lcq::DeckCards cards{};
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            long long n = 0;
+            const bool character = i < std::size_t(lcq::kDeckCharacters);
+            if (!parseNumber(w[i + 1], n) || n < 1 || n > (character ? 28 : 8)) return false;
+            cards[i] = int(n);
+        }
+        lcq::setPlayerBattleCards(game_->battle, cards);
+        return true;
     }
 
     // The screens a soak explores; entering any other scene sends it back to the title.

@@ -1,6 +1,7 @@
 #include "state_json.h"
 
 #include "game.h"
+#include "state_sections.h"
 
 namespace lcq::replay {
 
@@ -41,34 +42,11 @@ json spritesJson(const SpriteTables& t, const SdlPlatform& sdl) {
                 {"layer6", tableJson(t.layer6, sdl)}};
 }
 
-json profileJson(const PlayerProfile& p) {
-    return json{
-        {"tournamentLevel", p.tournamentLevel}, {"points", p.points},     {"wpBalance", p.wpBalance},
-        {"stampCount", p.stampCount},           {"comLevel", p.comLevel}, {"bgmEnabled", p.bgmEnabled},
-        {"voiceEnabled", p.voiceEnabled},       {"patCount", p.patCount}};
-}
-
 json tournamentJson(const TournamentRecord& t) {
     return json{{"tournamentKind", t.tournamentKind},
                 {"roundCounter", t.roundCounter},
                 {"opponents", t.opponents},
                 {"matchResults", t.matchResults}};
-}
-
-json shellJson(const ShellState& s) {
-    return json{{"currentScene", s.currentScene},
-                {"sceneStep", s.sceneStep},
-                {"modalState", s.modalState},
-                {"sceneCounter", s.sceneCounter},
-                {"quitRequested", s.quitRequested},
-                {"mouseHeld", s.mouseHeld},
-                {"keyLatch", s.keyLatch},
-                {"frameSleepMs", s.frameSleepMs},
-                {"flipTimeSum", s.flipTimeSum},
-                {"mouseX", s.mouseX},
-                {"mouseY", s.mouseY},
-                {"battleMode", s.battleMode},
-                {"stageIndex", s.stageIndex}};
 }
 
 } // namespace
@@ -94,6 +72,9 @@ json gameStateJson(const Game& g, const SdlPlatform& sdl, const RecordingPlatfor
     json played = json::array();
     for (const StartedSound& s : sounds)
         played.push_back({{"file", s.file}, {"playType", s.playType}});
+    json randomCalls = json::array();
+    for (const auto& [argument, result] : rec.randomCalls())
+        randomCalls.push_back({argument, result});
     const std::string musicFile = g.audio.bgmState > 0 ? sdl.soundName(g.audio.bgmHandle) : std::string();
 
     return json{
@@ -104,7 +85,7 @@ json gameStateJson(const Game& g, const SdlPlatform& sdl, const RecordingPlatfor
         {"step", g.shell.sceneStep},
         {"modal", g.shell.modalState},
         {"counter", g.shell.sceneCounter},
-        {"shell", shellJson(g.shell)},
+        {"shell", shellJson(g)},
         {"message",
          {{"messageNumber", g.message.messageNumber},
           {"blinkState", g.message.blinkState},
@@ -112,9 +93,14 @@ json gameStateJson(const Game& g, const SdlPlatform& sdl, const RecordingPlatfor
           {"blinkCounter", g.message.blinkCounter}}},
         {"returnToShop", g.frontEnd.returnToShop},
         {"shopVisitor", g.shopVisitor},
-        {"profile", profileJson(g.profile)},
+        {"profile", profileJson(g)},
         {"deckLeaders", g.deckLeaders},
         {"tournament", tournamentJson(g.tournament)},
+        {"battle", battleJson(g)},
+        {"shop", shopJson(g)},
+        {"editor", editorJson(g)},
+        {"result", resultJson(g)},
+        {"randomCalls", randomCalls},
         {"sprites", spritesJson(g.sprites, sdl)},
         {"texts", texts},
         {"boxes", boxes},

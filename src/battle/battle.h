@@ -1,0 +1,22 @@
+#pragma once
+// The battle, scene 10: a duel of seven characters and three items a side. These are the calls the
+// rest of the game makes into it; the battle's own machinery lives in battle_internal.h.
+#include "battle/battle_state.h"
+#include "save/profile.h"
+
+namespace lcq {
+
+class Platform;
+struct Game;
+
+// The player's battle cards in deck order, as the deck choice builds them from the chosen deck.
+void setPlayerBattleCards(BattleState& b, const DeckCards& deck);
+
+// Scene 10's handlers.
+void enterBattle(Game& g, Platform& p);
+void updateBattle(Game& g, Platform& p);
+void drawBattleTexts(Game& g, Platform& p);
+void onBattleLeftClick(Game& g, Platform& p);
+void onBattleRightClick(Game& g, Platform& p);
+
+} // namespace lcq
