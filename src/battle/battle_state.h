@@ -69,12 +69,13 @@ struct BattleState {
     std::int32_t voiceState = 0;
 
     // Working values of the battle's own machinery.
-    std::int32_t summonFrame = 0;     // frames the summon picture has stood before it flips
-    std::int32_t promptItem = 0;      // the item named by prompt 31
-    std::int32_t promptItemSide = 0;  // whose item it was: the text stands on that side
-    std::int32_t dimImage = -1;       // the overlay's dim picture, restored after the ability banner
+    std::int32_t summonFrame = 0;    // frames the summon picture has stood before it flips
+    std::int32_t promptItem = 0;     // the item named by prompt 31
+    std::int32_t promptItemSide = 0; // whose item it was: the text stands on that side
+    std::int32_t dimImage = -1;      // the overlay's dim picture, restored after the ability banner
     std::int32_t abilityBackImage = -1;
-    std::int32_t flashImage = -1;     // the flash effect's own picture, restored after a borrower
+    std::int32_t flashImage = -1; // the flash effect's own picture, restored after a borrower
+    std::array<std::int32_t, kHandCards> handFieldImages{}; // the player's field pictures, by hand card
 };
 
 } // namespace lcq

@@ -12,8 +12,8 @@ class Platform;
 
 // What the COM's rules read besides the battle state.
 struct ComContext {
-    int comLevel = 0;                   // 0..6, the COM's strength from the battles it learned
-    int opponentCode = 99;              // the current match's opponent; 99 the shop manager
+    int comLevel = 0;                               // 0..6, the COM's strength from the battles it learned
+    int opponentCode = 99;                          // the current match's opponent; 99 the shop manager
     std::array<bool, kFieldSlots> comPlatesShown{}; // the COM slots' BP plates are shown (state 1)
 };
 

@@ -1,5 +1,6 @@
 #include "scenes.h"
 
+#include "battle/battle.h"
 #include "card_panel.h"
 #include "frontend_screens.h"
 #include "game.h"
@@ -33,6 +34,7 @@ constexpr SceneHandlers kSceneHandlers[] = {
     // scene             enter           update           draw texts        left click             right click
     {kSceneBoot,         enterTitle,     updateBoot,      nullptr,          nullptr,               nullptr},
     {kSceneTitle,        nullptr,        updateTitle,     drawTitleTexts,   onTitleLeftClick,      nullptr},
+    {kSceneBattle,       enterBattle,    updateBattle,    drawBattleTexts,  onBattleLeftClick,     onBattleRightClick},
     {kSceneManual,       enterManual,    updateManual,    drawManualTexts,  onManualLeftClick,     onManualRightClick},
     {kSceneOptions,      enterOptions,   updateOptions,   drawOptionsTexts, onOptionsLeftClick,    onOptionsRightClick},
     {kSceneEndScreen,    enterEndScreen, updateEndScreen, nullptr,          onEndScreenLeftClick,  nullptr},

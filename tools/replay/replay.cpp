@@ -1,11 +1,11 @@
 // lcq-replay: runs the real game headless with virtual time, a fixed random seed and input from a
 // script, and saves screenshots and the game state as JSON. See the README for the script language.
+#include "battle/battle.h"
 #include "frontend_screens.h"
 #include "game.h"
 #include "main_loop.h"
 #include "recording_platform.h"
 #include "scenes.h"
-#include "battle/battle.h"
 #include "sdl_platform.h"
 #include "state_json.h"
 #include "state_sections.h"
@@ -349,6 +349,11 @@ class Replay {
             if (w.size() != 3 || !parseNumber(w[2], a)) return bad(c, "set PATH VALUE");
             const std::string why = set(w[1], a);
             if (!why.empty()) return fail(c, why);
+        } else if (op == "place") {
+            if (!place(w))
+                return bad(
+                    c,
+                    "place SIDE SLOT CARD [LEVEL] (side 0 player / 1 COM, slot 0..3, card 1..28, level 0/1)");
         } else if (op == "deck") {
             if (!deck(w)) return bad(c, "deck C1 .. C7 I1 I2 I3 (characters 1..28, items 1..8)");
         } else if (op == "close") {
@@ -388,8 +393,8 @@ class Replay {
             const json* actual = lookUp(now, w[1]);
             if (actual && *actual == expected) return {};
             if (i >= max || !frame())
-                return "until " + w[1] + " " + w[2] + ": not reached (now " + (actual ? actual->dump() : "absent") +
-                       ")";
+                return "until " + w[1] + " " + w[2] + ": not reached (now " +
+                       (actual ? actual->dump() : "absent") + ")";
         }
     }
 
@@ -399,17 +404,34 @@ class Replay {
         const std::string section = path.substr(0, dot);
         if (dot == std::string::npos) return "set " + path + ": name a value inside battle, profile or shell";
         json j;
-        if (section == "battle") j = lcq::replay::battleJson(*game_);
-        else if (section == "profile") j = lcq::replay::profileJson(*game_);
-        else if (section == "shell") j = lcq::replay::shellJson(*game_);
-        else return "set " + path + ": only battle, profile and shell values can be set";
+        if (section == "battle")
+            j = lcq::replay::battleJson(*game_);
+        else if (section == "profile")
+            j = lcq::replay::profileJson(*game_);
+        else if (section == "shell")
+            j = lcq::replay::shellJson(*game_);
+        else
+            return "set " + path + ": only battle, profile and shell values can be set";
         json* at = const_cast<json*>(lookUp(j, path.substr(dot + 1)));
         if (!at || !at->is_number_integer()) return "set " + path + ": no such integer";
         *at = value;
-        if (section == "battle") lcq::replay::battleFromJson(*game_, j);
-        else if (section == "profile") lcq::replay::profileFromJson(*game_, j);
-        else lcq::replay::shellFromJson(*game_, j);
+        if (section == "battle")
+            lcq::replay::battleFromJson(*game_, j);
+        else if (section == "profile")
+            lcq::replay::profileFromJson(*game_, j);
+        else
+            lcq::replay::shellFromJson(*game_, j);
         return {};
+    }
+
+    // A card on a field slot as a finished summon.
+    bool place(const std::vector<std::string>& w) {
+        if (w.size() != 4 && w.size() != 5) return false;
+        long long v[4] = {0, 0, 0, 0};
+        for (std::size_t i = 1; i < w.size(); ++i)
+            if (!parseNumber(w[i], v[i - 1])) return false;
+        if (frames_ == 0) frame();
+        return lcq::placeFieldCard(*game_, rec_, int(v[0]), int(v[1]), int(v[2]), int(v[3]));
     }
 
     // The player's battle cards, as the deck choice builds them.
