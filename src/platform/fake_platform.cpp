@@ -132,6 +132,7 @@ void FakePlatform::SleepMillis(int ms) {
 }
 
 int FakePlatform::GetRandom(int n) {
+    randomArguments.push_back(n);
     if (n <= 0) return 0;
     if (!randoms.empty()) {
         const int v = randoms.front();

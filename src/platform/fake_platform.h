@@ -97,6 +97,7 @@ class FakePlatform final : public Platform {
     bool closed = false;
     int flipMillis = 16;     // how far a present moves the clock
     std::deque<int> randoms; // served first by GetRandom (clamped to 0..n); then a seeded sequence
+    std::vector<int> randomArguments; // the argument n of every GetRandom call, in order
     bool soundDevice = true; // false: LoadSound fails as without a device
     std::string caption;
     int mouseX = 0, mouseY = 0, buttons = 0;

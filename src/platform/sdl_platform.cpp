@@ -768,6 +768,10 @@ std::string SdlPlatform::imageName(int handle) const {
     return img ? img->name : std::string();
 }
 
+bool SdlPlatform::hasImage(int handle) const {
+    return impl_->image(handle) != nullptr;
+}
+
 std::string SdlPlatform::soundName(int handle) const {
     Sound* s = impl_->sound(handle);
     return s ? s->name : std::string();

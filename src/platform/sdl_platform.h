@@ -78,6 +78,7 @@ class SdlPlatform final : public Platform {
     void requestClose();                             // as the window's close button
     bool saveScreenshot(const std::string& pngFile); // the last presented frame, 768x480
     std::string imageName(int handle) const;         // the path an image was loaded from, "" if none
+    bool hasImage(int handle) const;                 // the handle holds a loaded picture
     std::string soundName(int handle) const;
     std::vector<StartedSound> takeStartedSounds();
     bool soundAvailable() const;

@@ -129,9 +129,6 @@ void shopStage(Canvas& c) {
         blendRect(c, 0, y, kW, 1, Rgb{10, 60, 40}, 0.3f * (y - kHorizon) / (kH - kHorizon));
     c.line(384, kHorizon + 6, 384, kH, 3, Rgb{90, 180, 130});
     c.ring(384, 340, 40, 3, Rgb{90, 180, 130});
-    // The sign over the table.
-    glossyPlate(c, 292, 72, 184, 34, 8, Rgb{170, 110, 60}, Rgb{120, 70, 30}, Rgb{70, 40, 10});
-    c.textCentred(384, 79, "対戦スペース", 18, kWhite, 1, Rgb{70, 40, 10});
 }
 
 // ---- the park at sunset -----------------------------------------------------------------------------
@@ -188,8 +185,6 @@ void arenaStage(Canvas& c) {
                 c.fillCircle(x + 4, y - 8, 2.5f, rng.range(0, 1) ? Rgb{255, 120, 200} : Rgb{120, 240, 255});
         }
     }
-    glossyPlate(c, 270, 68, 228, 50, 6, Rgb{30, 40, 90}, Rgb{10, 16, 50}, Rgb{120, 200, 255});
-    c.textCentred(384, 79, "ＴＯＵＲＮＡＭＥＮＴ", 22, Rgb{140, 230, 255}, 2, Rgb{10, 40, 90});
     c.gradientV(0, kHorizon, kW, kH - kHorizon, Rgb{44, 56, 120}, Rgb{20, 24, 60});
     for (int i = -14; i <= 14; ++i)
         c.line(384 + i * 20.0f, kHorizon, 384 + i * 120.0f, kH, 1.2f, Rgb{70, 110, 200});

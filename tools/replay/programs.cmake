@@ -1,5 +1,7 @@
 # The replay driver, build/lcq-replay: the real game, headless and scripted.
 add_executable(lcq-replay
+  ${CMAKE_SOURCE_DIR}/tools/replay/autoplay.cpp
+  ${CMAKE_SOURCE_DIR}/tools/replay/battle_invariants.cpp
   ${CMAKE_SOURCE_DIR}/tools/replay/replay.cpp
   ${CMAKE_SOURCE_DIR}/tools/replay/state_json.cpp
   ${CMAKE_SOURCE_DIR}/tools/replay/state_json_battle.cpp

@@ -1,6 +1,8 @@
 // lcq-replay: runs the real game headless with virtual time, a fixed random seed and input from a
 // script, and saves screenshots and the game state as JSON. See the README for the script language.
+#include "autoplay.h"
 #include "battle/battle.h"
+#include "battle_invariants.h"
 #include "frontend_screens.h"
 #include "game.h"
 #include "main_loop.h"
@@ -17,6 +19,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -88,7 +91,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             if (!v || std::sscanf(v->c_str(), "%d-%d-%d", &d.year, &d.month, &d.day) != 3)
                 return std::nullopt;
             o.date = d;
-        } else if (!a.empty() && a[0] == '-') {
+        } else if (a.size() > 1 && a[0] == '-') {
             return std::nullopt;
         } else if (o.script.empty()) {
             o.script = a;
@@ -100,21 +103,28 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     return o;
 }
 
+// One script line as its words, without the comment; no words for a blank line.
+Command parseLine(std::string text, int line) {
+    const std::size_t hash = text.find('#');
+    if (hash != std::string::npos) text.erase(hash);
+    std::istringstream words(text);
+    Command c{line, {}};
+    for (std::string w; words >> w;)
+        c.words.push_back(w);
+    return c;
+}
+
 std::optional<std::vector<Command>> readScript(const std::string& file) {
+    std::vector<Command> commands;
+    if (file == "-") return commands; // commands come one by one from standard input
     std::ifstream in(file);
     if (!in) {
         std::fprintf(stderr, "lcq-replay: cannot read script %s\n", file.c_str());
         return std::nullopt;
     }
-    std::vector<Command> commands;
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
-        const std::size_t hash = text.find('#');
-        if (hash != std::string::npos) text.erase(hash);
-        std::istringstream words(text);
-        Command c{line, {}};
-        for (std::string w; words >> w;)
-            c.words.push_back(w);
+        Command c = parseLine(text, line);
         if (!c.words.empty()) commands.push_back(std::move(c));
     }
     return commands;
@@ -147,7 +157,7 @@ const json* lookUp(const json& root, const std::string& path) {
     return at;
 }
 
-class Replay {
+class Replay final : public lcq::replay::BotHands {
   public:
     Replay(const Options& o, std::filesystem::path outputBase)
         : options_(o), outputBase_(std::move(outputBase)), sdl_(platformOptions(o)), rec_(sdl_),
@@ -161,9 +171,13 @@ class Replay {
             return kExitFailed;
         }
         int status = kExitOk;
-        for (const Command& c : script) {
-            status = execute(c);
-            if (status != kExitOk) break;
+        if (options_.script == "-") {
+            runInteractive();
+        } else {
+            for (const Command& c : script) {
+                status = execute(c);
+                if (status != kExitOk) break;
+            }
         }
         const bool pictureFailed = game_->shell.pictureFailed != 0;
         lcq::shutdownProgram(*game_, rec_);
@@ -174,7 +188,31 @@ class Replay {
         return status;
     }
 
+    // The bot's hands: the same scripted mouse, keys and frames as the script's commands.
+    void mouse(int x, int y, int buttons) override { sdl_.setScriptedMouse(x, y, buttons); }
+    void key(int keyCode, bool down) override { sdl_.setScriptedKey(keyCode, down); }
+    bool frame(std::string& broken) override {
+        const bool going = frame();
+        if (game_->shell.currentScene == lcq::kSceneBattle)
+            broken = lcq::replay::brokenBattleInvariant(*game_, sdl_);
+        else if (game_->shell.pictureFailed)
+            broken = "a picture failed to load";
+        return going;
+    }
+
   private:
+    // Standard input, one command a line: each is answered on standard output by "ok" or "failed"
+    // (after the reason on standard error), so a program can drive the game and look at it as it goes.
+    void runInteractive() {
+        std::string text;
+        for (int line = 1; std::getline(std::cin, text); ++line) {
+            const Command c = parseLine(text, line);
+            const int status = c.words.empty() ? kExitOk : execute(c);
+            std::printf("%s\n", status == kExitOk ? "ok" : "failed");
+            std::fflush(stdout);
+        }
+    }
+
     static lcq::SdlPlatformOptions platformOptions(const Options& o) {
         lcq::SdlPlatformOptions p;
         p.headless = true;
@@ -304,6 +342,11 @@ class Replay {
             const bool equal =
                 *actual == expected || (actual->is_string() && actual->get<std::string>() == text);
             if (!equal) return fail(c, "expect " + w[1] + " " + text + ": it is " + actual->dump());
+        } else if (op == "print") {
+            if (w.size() != 2) return bad(c, "print PATH");
+            const json now = state();
+            const json* value = lookUp(now, w[1]);
+            std::printf("%s\n", value ? value->dump().c_str() : "null");
         } else if (op == "expect-bytes") {
             if (w.size() < 2) return bad(c, "expect-bytes FILE [BYTE...]");
             std::vector<long long> expected;
@@ -349,6 +392,17 @@ class Replay {
             if (w.size() != 3 || !parseNumber(w[2], a)) return bad(c, "set PATH VALUE");
             const std::string why = set(w[1], a);
             if (!why.empty()) return fail(c, why);
+        } else if (op == "autoplay") {
+            long long maxFrames = 100000;
+            if (w.size() < 2 || w.size() > 3 || !parseNumber(w[1], a) || a < 0 ||
+                (w.size() == 3 && (!parseNumber(w[2], maxFrames) || maxFrames < 1)))
+                return bad(c, "autoplay SEED [MAX_FRAMES]");
+            if (game_->shell.currentScene != lcq::kSceneBattle)
+                return fail(c, "autoplay: no battle is shown");
+            lcq::replay::BattleBot bot{std::uint32_t(a)};
+            const std::string broken = bot.playBattle(*game_, *this, maxFrames);
+            if (!broken.empty())
+                return fail(c, "autoplay " + w[1] + ": frame " + std::to_string(frames_) + ": " + broken);
         } else if (op == "place") {
             if (!place(w))
                 return bad(
