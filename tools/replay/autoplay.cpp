@@ -25,7 +25,19 @@ bool isDialogStep(int step) {
 
 } // namespace
 
+// Idle frames are written together, as one move and one frames command.
+void BattleBot::note(const std::string& line) {
+    if (!record_) return;
+    if (idleFrames_ > 0) {
+        record_("move " + std::to_string(kEmptySpotX) + " " + std::to_string(kEmptySpotY));
+        record_("frames " + std::to_string(idleFrames_));
+        idleFrames_ = 0;
+    }
+    if (!line.empty()) record_(line);
+}
+
 bool BattleBot::idle(int frames) {
+    idleFrames_ += frames;
     hands_->mouse(kEmptySpotX, kEmptySpotY, 0);
     for (int i = 0; i < frames; ++i) {
         ++frames_;
@@ -36,6 +48,7 @@ bool BattleBot::idle(int frames) {
 
 // Like a person: move there, press, release.
 bool BattleBot::click(int x, int y, bool right) {
+    note((right ? "rclick " : "click ") + std::to_string(x) + " " + std::to_string(y));
     const int button = right ? kMouseRight : kMouseLeft;
     for (int buttons : {0, button, 0}) {
         hands_->mouse(x, y, buttons);
@@ -47,6 +60,8 @@ bool BattleBot::click(int x, int y, bool right) {
 
 // Cards rise under the mouse first; the click then lands on the raised card.
 bool BattleBot::hoverThenClick(int x, int y, bool right) {
+    note("move " + std::to_string(x) + " " + std::to_string(y));
+    note("frames 1");
     hands_->mouse(x, y, 0);
     ++frames_;
     if (!hands_->frame(broken_) || !broken_.empty()) return false;
@@ -54,6 +69,7 @@ bool BattleBot::hoverThenClick(int x, int y, bool right) {
 }
 
 bool BattleBot::tapKey(int keyCode) {
+    note(std::string("key ") + (keyCode == kKeyEsc ? "esc" : keyCode == kKeyDelete ? "delete" : "f1"));
     for (bool down : {true, false}) {
         hands_->key(keyCode, down);
         ++frames_;
@@ -207,12 +223,18 @@ std::string BattleBot::playBattle(Game& g, BotHands& hands, long long maxFrames)
     broken_.clear();
     frames_ = 0;
     while (g.shell.currentScene == kSceneBattle) {
-        if (frames_ >= maxFrames)
+        if (frames_ >= maxFrames) {
+            note("");
             return "the battle did not end within " + std::to_string(maxFrames) + " frames";
+        }
         const bool going = act(g) || idle(1);
-        if (!broken_.empty()) return broken_;
+        if (!broken_.empty()) {
+            note("");
+            return broken_;
+        }
         if (!going) break;
     }
+    note("");
     return {};
 }
 

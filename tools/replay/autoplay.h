@@ -3,6 +3,7 @@
 // where the cards and buttons stand on the screen the way a person would, and now and then opens a
 // panel, a help page or the Esc and Delete dialogs.
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -30,6 +31,9 @@ class BattleBot {
     // Returns what went wrong, or nothing.
     std::string playBattle(Game& g, BotHands& hands, long long maxFrames);
 
+    // Every action the bot takes is also written as the script command that does the same.
+    void recordTo(std::function<void(const std::string&)> line) { record_ = std::move(line); }
+
   private:
     int pick(int n) { return int(random_() % std::uint32_t(n)); }
     bool chance(int percent) { return pick(100) < percent; }
@@ -51,7 +55,11 @@ class BattleBot {
     bool popup(Game& g);
     bool sometimesLookAround(Game& g);
 
+    void note(const std::string& line);
+
     std::mt19937 random_;
+    std::function<void(const std::string&)> record_;
+    long long idleFrames_ = 0; // idle frames not yet written to the record
     BotHands* hands_ = nullptr;
     std::string broken_;
     long long frames_ = 0;

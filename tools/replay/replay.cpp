@@ -42,6 +42,7 @@ struct Options {
     std::string script;
     std::optional<lcq::LocalDateTime> date;
     bool timing = false; // print the wall-clock time of the first presented frame
+    std::string record;  // write every command carried out, the bot's clicks included, as a script
 };
 
 struct Command {
@@ -51,7 +52,7 @@ struct Command {
 
 void usage() {
     std::fprintf(stderr, "usage: lcq-replay [--game-dir DIR] [--seed N] [--max-frames N] [--date YYYY-MM-DD] "
-                         "[--timing] SCRIPT\n");
+                         "[--timing] [--record FILE] SCRIPT\n");
 }
 
 bool parseNumber(const std::string& s, long long& out) {
@@ -83,6 +84,10 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             auto v = value();
             if (!v || !parseNumber(*v, n) || n < 0) return std::nullopt;
             o.maxFrames = n;
+        } else if (a == "--record") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            o.record = *v;
         } else if (a == "--timing") {
             o.timing = true;
         } else if (a == "--date") {
@@ -163,6 +168,7 @@ class Replay final : public lcq::replay::BotHands {
         : options_(o), outputBase_(std::move(outputBase)), sdl_(platformOptions(o)), rec_(sdl_),
           game_(std::make_unique<lcq::Game>()) {
         if (o.date) sdl_.setFixedDateTime(*o.date);
+        if (!o.record.empty()) recording_.open(outputBase_ / o.record); // beside the shots and states
     }
 
     int run(const std::vector<Command>& script) {
@@ -279,6 +285,21 @@ class Replay final : public lcq::replay::BotHands {
     }
 
     int execute(const Command& c) {
+        const int status = executeCommand(c);
+        if (recording_ && c.words[0] != "autoplay") {
+            std::string line;
+            for (const std::string& word : c.words)
+                line += (line.empty() ? "" : " ") + word;
+            record(line);
+        }
+        return status;
+    }
+
+    void record(const std::string& line) {
+        if (recording_) recording_ << line << "\n" << std::flush;
+    }
+
+    int executeCommand(const Command& c) {
         const auto& w = c.words;
         const std::string& op = w[0];
         long long a = 0, b = 0;
@@ -400,6 +421,7 @@ class Replay final : public lcq::replay::BotHands {
             if (game_->shell.currentScene != lcq::kSceneBattle)
                 return fail(c, "autoplay: no battle is shown");
             lcq::replay::BattleBot bot{std::uint32_t(a)};
+            if (recording_) bot.recordTo([this](const std::string& line) { record(line); });
             const std::string broken = bot.playBattle(*game_, *this, maxFrames);
             if (!broken.empty())
                 return fail(c, "autoplay " + w[1] + ": frame " + std::to_string(frames_) + ": " + broken);
@@ -601,6 +623,7 @@ class Replay final : public lcq::replay::BotHands {
     bool running_ = true;
     bool overLimit_ = false;
     int mouseX_ = 0, mouseY_ = 0;
+    std::ofstream recording_;
 };
 
 } // namespace
