@@ -132,6 +132,12 @@ void FakePlatform::SleepMillis(int ms) {
 }
 
 int FakePlatform::GetRandom(int n) {
+    const int result = nextRandom(n);
+    randomCalls.push_back({n, result});
+    return result;
+}
+
+int FakePlatform::nextRandom(int n) {
     if (n <= 0) return 0;
     if (!randoms.empty()) {
         const int v = randoms.front();
