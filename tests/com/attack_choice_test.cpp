@@ -56,7 +56,7 @@ std::vector<AttackCase> attackCases() {
         {"NoAttackWithoutAp", duel().comAp(0), {}, -1},
         {"NoAttackWithoutAReadyCharacter", Pos().player(0, 21).com(0, 21, kLv1, kCardTired), {}, -1},
 
-        // Rule 2 and the pick's rule 1: nobody can block.
+        // Nobody can block.
         {"WeakestAttackerWhenThePlayerCannotBlock", Pos().com(0, 13).com(1, 21).com(2, 9), {}, 2},
         {"TiredPlayerCardsCannotBlock",
          Pos().player(0, 21, kLv1, kCardTired).com(0, 13).com(1, 21).com(2, 9),
@@ -75,7 +75,7 @@ std::vector<AttackCase> attackCases() {
         {"UnblockedAbilityCardsFromLevel3", unblocked(24).level(2), {}, 0},
         {"UnblockedCard27BeforeCard24", Pos().level(3).com(0, 24, kLv2).com(1, 27, kLv2), {}, 1},
 
-        // Rule 3: a lone character does not open against two, or against a stronger card.
+        // A lone character does not open against two, or against a stronger card.
         {"LoneCharacterHoldsBackAgainstTwo", loneEarly(), {}, -1},
         {"LoneCharacterHoldsBackAgainstAStrongerCard",
          Pos().level(3).turn(2).com(0, 21).player(0, 13),
@@ -93,11 +93,11 @@ std::vector<AttackCase> attackCases() {
         {"LoneCharacterHoldsBackOnlyFromLevel3", loneEarly().level(2), {{2, 0}, {3, 0}}, 0},
         {"TwoCharactersAttackEarly", loneEarly().com(1, 13), {{2, 0}, {3, 1}}, 1},
 
-        // Rule 4: the player at one life cannot block every attack.
+        // The player at one life cannot block every attack.
         {"PlayerAtOneLifeIsAttacked", duel().life(1, 3).com(1, 13).comAp(2), {{3, 1}}, 1},
         {"PlayerAtOneLifeNeedsApPastItsBlockers", duel().life(1, 3).com(1, 13).comAp(1), {{2, 2}}, -1},
 
-        // Rule 5: two times in three.
+        // Two times in three.
         {"AttacksOnDraw0", duel(), {{2, 0}, {3, 0}}, 0},
         {"AttacksOnDraw1", duel(), {{2, 1}, {3, 0}}, 0},
         {"HoldsBackOnDraw2", duel(), {{2, 2}}, -1},
@@ -129,7 +129,7 @@ Draws cards25And16Alternating() {
 
 std::vector<AttackCase> pickCases() {
     return {
-        // Rule 2: specials of a level-6 COM.
+        // Specials of a level-6 COM.
         {"Special22", special(22, 1400), {}, 1},
         {"Special22NotAgainst1500", special(22, 1500), {{3, 0}}, 0},
         {"Special22NeedsThePlayersItemsUsed",
@@ -157,7 +157,7 @@ std::vector<AttackCase> pickCases() {
         {"SpecialsOnlyAtLevel6", special(22, 1400).level(5), {{3, 0}}, 0},
         {"SpecialsInTableOrder", special(22, 1400).com(0, 27, kLv2), {}, 1},
 
-        // Rule 3: card 23 against weak blockers.
+        // Card 23 against weak blockers.
         {"Card23AtLv1Against400", Pos().player(0, 21, kLv1, kCardReady, 400).com(0, 13).com(1, 23), {}, 1},
         {"Card23AtLv1NotAgainst500",
          Pos().player(0, 21, kLv1, kCardReady, 500).com(0, 13).com(1, 23),
@@ -172,7 +172,7 @@ std::vector<AttackCase> pickCases() {
          {{3, 0}},
          0},
 
-        // Rule 4: plain attackers of a level-6 COM.
+        // Plain attackers of a level-6 COM.
         {"PlainAttackerDrawn", plainField(), {{3, 0}, {3, 1}}, 1},
         {"PlainAttackersOnlyAtLevel6", plainField().level(5), {{3, 0}}, 0},
         {"PlainAttackerDrawIsBounded", plainField(), repeat({3, 0}, com::kMaxDraws), -1},
@@ -185,7 +185,7 @@ std::vector<AttackCase> pickCases() {
          {{3, 1}},
          1},
 
-        // Rule 5: the random attacker and the cards it keeps back.
+        // The random attacker and the cards it keeps back.
         {"RandomCard12SendsCard6", duel().com(0, 12).com(1, 6), {{3, 0}}, 1},
         {"RandomCard12WithoutAReadyCard6", duel().com(0, 12).com(1, 6, kLv1, kCardTired), {{3, 0}}, 0},
         {"RandomCard27AtLv1Redrawn", duel().com(0, 27).com(1, 21), {{3, 0}, {3, 1}}, 1},

@@ -60,7 +60,7 @@ Pos card22Attack() {
 
 std::vector<BlockCase> blockCases() {
     return {
-        // Rule 1: the opening COM.
+        // The opening COM.
         {"OpeningBlocksCard4WithTheSecondSlot", opening(4, kLv2), {}, 1},
         {"OpeningBlocksCard4WithCard5", opening(4, kLv2).com(1, 21, kLv1, kCardTired), {}, 0},
         {"OpeningLetsOtherAttackersThrough", opening(13), {}, kNoBlock},
@@ -70,7 +70,7 @@ std::vector<BlockCase> blockCases() {
          2},
         {"OpeningOnlyOnTurn1", opening(13).turn(2), {{2, 0}}, kNoBlock},
 
-        // Rule 2: the COM's AT field protects its life.
+        // The COM's AT field protects its life.
         {"AtFieldLetsWeakAttacksThrough", atField().attacker(0, 13), {}, kNoBlock},
         {"AtFieldDrawBlocksOn1", atField(), {{2, 1}, {3, 0}}, 0},
         {"AtFieldDrawLetsThroughOn0", atField(), {{2, 0}}, kNoBlock},
@@ -100,7 +100,7 @@ std::vector<BlockCase> blockCases() {
         {"AtFieldDrawAgainstAPlayerAtOneLifeBlocksOn0", atField().life(1, 3), {{4, 0}, {3, 0}}, 0},
         {"AtFieldDrawAgainstAPlayerAtOneLifeBlocksOn4", atField().life(1, 3), {{4, 4}, {3, 0}}, 0},
 
-        // Rules 3 and 4: no ready character, the emergency summon at triple cost.
+        // No ready character, the emergency summon at triple cost.
         {"NoReadyCharacterAtTwoLivesTakesTheHit", Pos().life(3, 2).attacker(0, 21), {}, kNoBlock},
         {"FullTiredFieldTakesTheHit",
          Pos()
@@ -135,7 +135,7 @@ std::vector<BlockCase> blockCases() {
         {"Card4AtLv2MustBeBlocked", Pos().com(0, 21).attacker(0, 4, kLv2), {{3, 0}}, 0},
         {"Card4WithoutAReadyCharacterHitsTheLife", Pos().attacker(0, 4, kLv2), {}, kNoBlock},
 
-        // Rule 5: card 22 at LV2 is blocked at random, card 16 first, card 9 put back for a while.
+        // Card 22 at LV2 is blocked at random, card 16 first, card 9 put back for a while.
         {"Card22MeetsCard16", card22Attack().com(0, 21).com(1, 16, kLv2), {}, 1},
         {"Card22RandomBlockerPutsCard9Back", card22Attack().com(0, 9).com(1, 21), {{3, 0}, {3, 1}}, 1},
         {"Card22TakesCard9OnThe50thDraw", card22Attack().com(0, 9).com(1, 21), repeat({3, 0}, 50), 0},
@@ -150,7 +150,7 @@ std::vector<BlockCase> blockCases() {
          0},
         {"Card22OnlyFromLevel5", card22Attack().level(4).com(0, 21), {{2, 2}}, kNoBlock},
 
-        // Rule 6: card 1 at LV2 against a hurt player, without the card-16 preference.
+        // Card 1 at LV2 against a hurt player, without the card-16 preference.
         {"Card1RandomBlockWithoutCard16Preference",
          Pos().level(5).life(2, 3).attacker(0, 1, kLv2).com(0, 16, kLv2).com(1, 21),
          {{3, 1}},
@@ -160,7 +160,7 @@ std::vector<BlockCase> blockCases() {
          {{2, 2}},
          kNoBlock},
 
-        // Rule 7: cards 8 and 27 at LV2 must be blocked.
+        // Cards 8 and 27 at LV2 must be blocked.
         {"Card8MustBeBlocked", Pos().level(5).attacker(0, 8, kLv2).com(0, 21), {{3, 0}}, 0},
         {"Card8FreeOnceTheCOMsItemsAreGone",
          Pos().level(5).attacker(0, 8, kLv2).com(0, 21).comItemUsed(0).comItemUsed(1).comItemUsed(2),
@@ -172,7 +172,7 @@ std::vector<BlockCase> blockCases() {
          {{2, 2}},
          kNoBlock},
 
-        // Rule 8: two times in three; a strong COM keeps card 9 out of early blocks.
+        // Two times in three; a strong COM keeps card 9 out of early blocks.
         {"Level4BlocksOnDraw0", Pos().level(4).attacker(0, 21).com(0, 21), {{2, 0}, {3, 0}}, 0},
         {"Level4BlocksOnDraw1", Pos().level(4).attacker(0, 21).com(0, 21), {{2, 1}, {3, 0}}, 0},
         {"Level4LetsThroughOnDraw2", Pos().level(4).attacker(0, 21).com(0, 21), {{2, 2}}, kNoBlock},
@@ -233,7 +233,7 @@ std::vector<BlockCase> pickCases() {
          {{3, 0}},
          0},
 
-        // Rule 4: card 23 met by an equal or the next stronger.
+        // Card 23 met by an equal or the next stronger.
         {"Card23MetByAnEqual", Pos().level(4).com(0, 13).attacker(0, 23), {}, 0},
         {"Card23MetByTheNextStronger", Pos().level(4).com(0, 8, kLv2).com(1, 4).attacker(0, 23), {}, 1},
         {"Card23MetByAStrongerNotAnEqual",
@@ -246,11 +246,11 @@ std::vector<BlockCase> pickCases() {
          kNoBlock},
         {"Card23StrongerThanTheField", Pos().level(4).com(0, 21).attacker(0, 23), {{3, 0}}, 0},
 
-        // Rule 5: both at one life.
+        // Both at one life.
         {"LastStandWeakestGivesCard6ForCard12", lastStand().com(0, 12).com(1, 6).attacker(0, 7, kLv2), {}, 1},
         {"LastStandMeetsWithTheNextStronger", lastStand().com(0, 13).com(1, 4).attacker(0, 21), {}, 0},
 
-        // Rules 6 and 8: the player's strongest attacker, and the weakest blocker.
+        // The player's strongest attacker, and the weakest blocker.
         {"StrongAttackerMetByCard10", strongAttack().com(0, 21).com(1, 10, kLv2), {}, 1},
         {"StrongAttackerMetByTheBest", strongAttack().com(0, 21).com(1, 7, kLv2, kCardReady, 1100), {}, 1},
         {"StrongAttackerLetThroughAtThreeLives",
@@ -289,7 +289,7 @@ std::vector<BlockCase> pickCases() {
         {"WeakestLeavesCard27Out", weakestScan().com(0, 27), {}, 1},
         {"WeakestNothingButCard27", strongAttack().comItemUsed(2).life(3, 2).com(0, 27), {}, kNoBlock},
 
-        // Rule 7: the measured block of a level-6 COM while the player has items.
+        // The measured block of a level-6 COM while the player has items.
         {"MeasuredBestWhenItClearlyWins", measured().com(0, 21).com(1, 7, kLv2, kCardReady, 1100), {}, 1},
         {"MeasuredCard10At1500", measured().com(0, 21).com(1, 10, kLv2), {}, 1},
         {"MeasuredNextStronger", measured().com(0, 21).com(1, 4).com(2, 7, kLv2), {}, 1},
@@ -313,7 +313,7 @@ std::vector<BlockCase> pickCases() {
          {},
          1},
 
-        // Rule 9: the random blocker.
+        // The random blocker.
         {"RandomBlockerCard12SendsCard6", randomBlock().com(0, 12).com(1, 6), {{3, 0}}, 1},
         {"RandomBlockerPutsCard9Back", randomBlock().com(0, 9).com(1, 21), {{3, 0}, {3, 1}}, 1},
         {"RandomBlockerCard9WithTheHandEmpty", randomBlock().com(0, 9).com(1, 21).handLeft(0), {{3, 0}}, 0},

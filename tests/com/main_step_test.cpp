@@ -65,7 +65,7 @@ std::vector<MainStepCase> mainStepCases() {
         {"Level0WithoutApPassesAtOnce", allFourCandidates().level(0).comAp(0), {{0, 0}}, kComPass, -1},
         {"WeightedWithoutLevelUpCandidate", Pos().level(1), {{13, 12}}, kComItem, 0},
 
-        // Rule 1: the opening level-up of card 5.
+        // The opening level-up of card 5.
         {"OpeningLevelUpAgainstOpponent5", openingCard5(5), {}, kComLevelUp, 0},
         {"OpeningLevelUpAgainstOpponent300", openingCard5(300), {}, kComLevelUp, 0},
         {"OpeningLevelUpAgainstOpponent700", openingCard5(700), {}, kComLevelUp, 0},
@@ -74,7 +74,7 @@ std::vector<MainStepCase> mainStepCases() {
         {"OpeningLevelUpOnlyAtLevel6", openingCard5(5).level(5), {}, kComItem, 0},
         {"OpeningLevelUpNeedsTheAp", openingCard5(5).comAp(1), {}, kComItem, 0},
 
-        // Rule 2: the opening item, unless card 14 is in the COM's cards.
+        // The opening item, unless card 14 is in the COM's cards.
         {"OpeningItem", Pos().level(5).turn(1), {}, kComItem, 0},
         {"OpeningItemKeptWithCard14InHand",
          Pos().level(5).turn(1).hand({21, 12, 2, 9, 13, 4, 14}),
@@ -85,12 +85,12 @@ std::vector<MainStepCase> mainStepCases() {
         {"OpeningItemOnlyFromLevel5", Pos().level(4).turn(2), {}, kComSummon, 3},
         {"OpeningItemOnlyOnce", Pos().level(5).turn(1).comItemUsed(0), {}, kComSummon, 3},
 
-        // Rule 3: the opening card 9.
+        // The opening card 9.
         {"OpeningCard9OnlyInTurns1And2", Pos().level(4).turn(3), {{13, 13}}, kComPass, -1},
         {"OpeningCard9OnlyFromLevel4", Pos().level(3).turn(1), {{13, 13}}, kComPass, -1},
         {"OpeningCard9AlreadyOut", Pos().level(4).turn(1).com(0, 9), {{13, 13}}, kComPass, -1},
 
-        // Rule 4: with the hand empty the COM spends on level-ups, keeping 1 AP per attacker.
+        // With the hand empty the COM spends on level-ups, keeping 1 AP per attacker.
         {"SpendOnLevelUps", emptyHand(), {}, kComLevelUp, 2},
         {"SpendOnLevelUpsKeepsApForAttacks", emptyHand().comAp(4), {{4, 4}}, kComPass, -1},
         {"SpendOnLevelUpsHalfCostNeedsOneLess", emptyHand().comAp(4).half(), {}, kComLevelUp, 2},
@@ -102,7 +102,7 @@ std::vector<MainStepCase> mainStepCases() {
          kComPass,
          -1},
 
-        // Rule 5: the player at one life.
+        // The player at one life.
         {"PlayerAtOneLifeCheapSummon", playerAtOneLife().comAp(4), {}, kComSummon, 2},
         {"PlayerAtOneLifeKeepsApForAttacks", playerAtOneLife().comAp(3), {}, kComPass, -1},
         {"PlayerAtOneLifeNoCheapCardLeft", playerAtOneLife().comAp(4).summoned({2, 3}), {}, kComPass, -1},
@@ -119,7 +119,7 @@ std::vector<MainStepCase> mainStepCases() {
          kComPass,
          -1},
 
-        // Rule 6.1 and 6.2: summons without the weighted draw.
+        // Summons without the weighted draw.
         {"Level2AtTwoLivesEmptyFieldSummons",
          Pos().level(2).life(3, 2).player(0, 21),
          {{3, 2}},
@@ -131,14 +131,14 @@ std::vector<MainStepCase> mainStepCases() {
          kComSummon,
          1},
 
-        // Rule 6.3: the big summon, card 27 only with AP to spare.
+        // The big summon, card 27 only with AP to spare.
         {"BigSummonSkipsCard27Under11Ap", bigHand().comAp(10), {}, kComSummon, 2},
         {"BigSummonCard27With11Ap", bigHand().comAp(11), {}, kComSummon, 6},
         {"BigSummonCard27With10ApAtHalfCost", bigHand().comAp(10).half(), {}, kComSummon, 6},
         {"BigSummonNothingDearFallsToSummonChoice", Pos().level(5).player(0, 21), {{3, 2}}, kComSummon, 0},
         {"BigSummonNeedsApOfTheComLevel", Pos().level(6).player(0, 21), {{13, 13}}, kComPass, -1},
 
-        // Rule 6.3: card 1, then cards 27, 17, 22, 10 in that order.
+        // Card 1, then cards 27, 17, 22, 10 in that order.
         {"Card1LevelledWhenHurt",
          Pos().level(5).comAp(4).life(3, 2).player(0, 21).com(0, 1).com(1, 21),
          {},
@@ -165,7 +165,7 @@ std::vector<MainStepCase> mainStepCases() {
          kComLevelUp,
          1},
 
-        // Rule 6.4: cards 11, 28, 16, 26, 7 at level 6.
+        // Cards 11, 28, 16, 26, 7 at level 6.
         {"Card11BeforeCard7",
          Pos().level(6).player(0, 21).com(0, 16).com(1, 7).com(2, 11),
          {},
@@ -188,7 +188,7 @@ std::vector<MainStepCase> mainStepCases() {
          kComPass,
          -1},
 
-        // Rule 7: the player has nobody ready to block.
+        // The player has nobody ready to block.
         {"OpenPlayerCard27AtLv2KeepsAp", playerOpen().comAp(2).com(0, 27, kLv2), {}, kComPass, -1},
         {"OpenPlayerCard27AtLv2ShortOfApTakesItem", playerOpen().comAp(1).com(0, 27, kLv2), {}, kComItem, 0},
         {"OpenPlayerCard27AtLv2ShortOfApSummons",
@@ -219,7 +219,7 @@ std::vector<MainStepCase> mainStepCases() {
         {"OpenPlayerCard22AtLv2KeepsAp", playerOpen().comAp(1).com(0, 22, kLv2), {}, kComPass, -1},
         {"OpenPlayerCard22AtLv2WithoutApTakesItem", playerOpen().comAp(0).com(0, 22, kLv2), {}, kComItem, 0},
         {"OpenPlayerNothingToDoPasses", playerOpen().com(0, 21), {}, kComPass, -1},
-        // Rule 8: losing on life with few characters and its AT field spent, the COM summons.
+        // Losing on life with few characters and its AT field spent, the COM summons.
         {"OpenPlayerCOMLosingSummons", playerOpen().life(3, 1).com(0, 21).comItemUsed(1), {}, kComSummon, 1},
     };
 }
