@@ -25,7 +25,8 @@ enum ComAction : int { kComSummon = 0, kComLevelUp = 1, kComItem = 2, kComPass =
 int decideComMainStep(BattleState& b, const ComContext& c, Platform& random);
 // stepIndex = the hand index to summon, or -1.
 void chooseComSummon(BattleState& b, const ComContext& c, Platform& random);
-// stepIndex = the COM slot to level up. Only called when a level-up is possible.
+// stepIndex = the COM slot to level up. Only called when a level-up is possible; -1 when the card that
+// made it possible cannot be levelled now (its BP plate is hidden), and the main step then passes.
 void chooseComLevelUp(BattleState& b, const ComContext& c, Platform& random);
 // stepIndex = 0 (the COM's first item) or -1.
 void chooseComItem(BattleState& b, const ComContext& c, Platform& random);
@@ -42,13 +43,13 @@ struct ComBlockChoice {
     int handIndex = -1;
 };
 // comSlot = the blocker (cardState 4), or 4 for no block. For an emergency summon it sets
-// emergencySummon = 1 and names the hand card; the battle summons it, and the new slot becomes
-// comSlot when it lands.
+// emergencySummon = 1, leaves comSlot 4 and names the hand card; the battle summons it at triple
+// cost, and the new slot becomes comSlot when it lands.
 ComBlockChoice chooseComBlock(BattleState& b, const ComContext& c, Platform& random);
 // Chooses a blocker among the COM's ready characters: comSlot = the slot (cardState 4) or 4.
 void pickComBlocker(BattleState& b, const ComContext& c, Platform& random);
-// The emergency summon: the first unsummoned hand card whose tripled cost the COM can pay.
-// comSlot = 4 when none qualifies.
+// The emergency summon: the first unsummoned hand card whose tripled cost the COM can pay, while a
+// slot is free. comSlot = 4 either way; emergencySummon = 1 when a card qualifies.
 ComBlockChoice comEmergencySummon(BattleState& b);
 
 } // namespace lcq

@@ -132,7 +132,12 @@ void FakePlatform::SleepMillis(int ms) {
 }
 
 int FakePlatform::GetRandom(int n) {
-    randomArguments.push_back(n);
+    const int result = nextRandom(n);
+    randomCalls.push_back({n, result});
+    return result;
+}
+
+int FakePlatform::nextRandom(int n) {
     if (n <= 0) return 0;
     if (!randoms.empty()) {
         const int v = randoms.front();

@@ -28,6 +28,12 @@ struct DrawCall {
     std::string image; // the file the handle was loaded from
 };
 
+struct RandomCall {
+    int argument = 0; // GetRandom's n: the result lies in 0..n
+    int result = 0;
+    bool operator==(const RandomCall&) const = default;
+};
+
 struct SoundCall {
     enum Kind { Load, Play, PlayFile, Stop, Volume, Delete } kind;
     std::string file;
@@ -97,8 +103,8 @@ class FakePlatform final : public Platform {
     bool closed = false;
     int flipMillis = 16;     // how far a present moves the clock
     std::deque<int> randoms; // served first by GetRandom (clamped to 0..n); then a seeded sequence
-    std::vector<int> randomArguments; // the argument n of every GetRandom call, in order
-    bool soundDevice = true; // false: LoadSound fails as without a device
+    std::vector<RandomCall> randomCalls; // every GetRandom call, in order
+    bool soundDevice = true;             // false: LoadSound fails as without a device
     std::string caption;
     int mouseX = 0, mouseY = 0, buttons = 0;
     std::array<bool, 256> keys{};
@@ -107,6 +113,8 @@ class FakePlatform final : public Platform {
     int fontType = 1;
 
   private:
+    int nextRandom(int n);
+
     struct LoadedImage {
         std::string name;
         bool live = false;

@@ -288,7 +288,7 @@ TEST_F(AbilityTest, CardSeventeenDrawsUntilItFindsAnotherTiredCard) {
     b().playerSlot = 0;
     p.randoms = {0, 1, 2, 3};
     applyAttackSuccess(*g, p, kPlayerSide, 0);
-    EXPECT_EQ(p.randomArguments, (std::vector<int>{3, 3, 3, 3}));
+    EXPECT_EQ(p.randomCalls, (std::vector<RandomCall>{{3, 0}, {3, 1}, {3, 2}, {3, 3}}));
     EXPECT_EQ(b().field[kPlayerSide][3].cardState, kCardReady);
     EXPECT_EQ(b().field[kPlayerSide][0].cardState, kCardTired);
 }

@@ -22,7 +22,7 @@ TEST_P(ComInitialSummons, WalksTheFixedDeckUpToCardNine) {
     enter(kCheapDeck);
     p.randoms = {c.drawn};
     comInitialSummons(*g, p);
-    EXPECT_EQ(p.randomArguments.back(), 3);
+    EXPECT_EQ(p.randomCalls.back().argument, 3);
     EXPECT_EQ(b().fieldCount[kComSide], c.placed);
     EXPECT_EQ(b().ap[kComSide], c.apLeft);
     EXPECT_EQ(b().comHandLeft, 7);
@@ -55,7 +55,7 @@ TEST_P(FirstSide, MoreApThenMoreCharactersThenChance) {
     p.randoms = {1};
     decideFirstSide(b(), p);
     EXPECT_EQ(b().activeSide, c.expected);
-    EXPECT_EQ(p.randomArguments.size(), c.drawsLots ? 1u : 0u);
+    EXPECT_EQ(p.randomCalls.size(), c.drawsLots ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, FirstSide,

@@ -129,9 +129,9 @@ TEST_P(RiskyDice, OddsAtTheirBoundaries) {
     playItem(0);
     ASSERT_EQ(step(), kStepDiceRoll);
     p.randoms = {c.drawn};
-    p.randomArguments.clear();
+    p.randomCalls.clear();
     ASSERT_TRUE(runUntil([&] { return step() != kStepDiceRoll; }, 100));
-    EXPECT_EQ(p.randomArguments.front(), c.argument);
+    EXPECT_EQ(p.randomCalls.front().argument, c.argument);
     if (c.good) {
         ASSERT_TRUE(runUntilStep(kStepMain, 200));
         EXPECT_EQ(b().ap[kPlayerSide], c.ap + c.turn);
