@@ -207,14 +207,12 @@ void onDeckListRightClick(Game& g, Platform& p) {
 }
 
 // The deck file becomes ten empty places and the list forgets the deck's leader. When the files
-// cannot be written the list is read back from the disk and the prompt stays, so the screen never
-// claims a deck is gone that is still saved.
+// cannot be written the deck stays, and so does the prompt.
 void onDeckListDeleteKey(Game& g, Platform& p) {
     const int deck = g.editor.selectedDeck;
     if (g.shell.sceneStep != kListInitialisePrompt || isLastNonEmptyDeck(g.deckLeaders, deck)) return;
-    if (!clearDeck(editorDataDir(), deck, g.deckLeaders)) {
+    if (!storeDeck(g, deck, DeckCards{})) {
         playEffect(p, "SE\\43");
-        loadDeckLeaders(editorDataDir(), g.deckLeaders);
         return;
     }
     playEffect(p, "SE\\34");

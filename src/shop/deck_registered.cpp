@@ -1,6 +1,5 @@
 // The registration screen (scene 63): the finished deck is shown, and its OK writes it to the deck's
 // slot. This is the only place a built deck reaches the disk.
-#include "save/save_data.h"
 #include "shell/assets.h"
 #include "shell/game.h"
 #include "shell/scenes.h"
@@ -14,15 +13,10 @@ namespace {
 
 constexpr int kOkSlot = 10; // layer4
 
-// Writes the deck file and the deck list. A deck the rules refuse is never written, and when the
-// files cannot be written the list is read back from the disk, so that the deck list shows what is
-// really saved.
+// Writes the deck file and the deck list; a deck the rules refuse is never written.
 bool registerEditedDeck(Game& g) {
     const EditorState& e = g.editor;
-    if (!isRegistrableDeck(e.editDeck)) return false;
-    if (saveDeck(editorDataDir(), e.selectedDeck, e.editDeck, g.deckLeaders)) return true;
-    loadDeckLeaders(editorDataDir(), g.deckLeaders);
-    return false;
+    return isRegistrableDeck(e.editDeck) && storeDeck(g, e.selectedDeck, e.editDeck);
 }
 
 } // namespace

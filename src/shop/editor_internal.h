@@ -104,6 +104,13 @@ void clearEditorMessage(Game& g);
 // Draws the message's text while it lasts; each drawn frame uses up one frame of it.
 void drawEditorMessage(Game& g, Platform& p, int x, int y, std::string_view text);
 
+// --- Deck files ---
+
+// Writes the slot's deck file and the deck list (an all-zero deck empties the slot). When the disk
+// refuses, the old deck and leader are written back as far as it allows, the list is read again from
+// the disk, and the result is false.
+bool storeDeck(Game& g, int slot, const DeckCards& deck);
+
 // --- Card information panels ---
 
 bool isPanelOpen(const Game& g);
