@@ -7,6 +7,7 @@
 #include "main_loop.h"
 #include "platform.h"
 #include "save_startup.h"
+#include "shop/deck_editor_scenes.h"
 
 namespace lcq {
 
@@ -31,13 +32,18 @@ struct SceneHandlers {
 
 // clang-format off
 constexpr SceneHandlers kSceneHandlers[] = {
-    // scene             enter           update           draw texts        left click             right click
-    {kSceneBoot,         enterTitle,     updateBoot,      nullptr,          nullptr,               nullptr},
-    {kSceneTitle,        nullptr,        updateTitle,     drawTitleTexts,   onTitleLeftClick,      nullptr},
-    {kSceneBattle,       enterBattle,    updateBattle,    drawBattleTexts,  onBattleLeftClick,     onBattleRightClick},
-    {kSceneManual,       enterManual,    updateManual,    drawManualTexts,  onManualLeftClick,     onManualRightClick},
-    {kSceneOptions,      enterOptions,   updateOptions,   drawOptionsTexts, onOptionsLeftClick,    onOptionsRightClick},
-    {kSceneEndScreen,    enterEndScreen, updateEndScreen, nullptr,          onEndScreenLeftClick,  nullptr},
+    // scene                 enter                 update                 draw texts                left click                  right click
+    {kSceneBoot,             enterTitle,           updateBoot,            nullptr,                  nullptr,                    nullptr},
+    {kSceneTitle,            nullptr,              updateTitle,           drawTitleTexts,           onTitleLeftClick,           nullptr},
+    {kSceneBattle,            enterBattle,          updateBattle,          drawBattleTexts,          onBattleLeftClick,          onBattleRightClick},
+    {kSceneDeckList,         enterDeckList,        updateDeckList,        drawDeckListTexts,        onDeckListLeftClick,        onDeckListRightClick},
+    {kSceneEditorCharacters, enterCharacterChoice, updateCharacterChoice, drawCharacterChoiceTexts, onCharacterChoiceLeftClick, onCharacterChoiceRightClick},
+    {kSceneEditorItems,      enterItemChoice,      updateItemChoice,      drawItemChoiceTexts,      onItemChoiceLeftClick,      onItemChoiceRightClick},
+    {kSceneDeckRegistered,   enterDeckRegistered,  updateDeckRegistered,  drawDeckRegisteredTexts,  onDeckRegisteredLeftClick,  nullptr},
+    {kSceneDeckContents,     enterDeckContents,    updateDeckContents,    drawDeckContentsTexts,    onDeckContentsLeftClick,    onDeckContentsRightClick},
+    {kSceneManual,           enterManual,          updateManual,          drawManualTexts,          onManualLeftClick,          onManualRightClick},
+    {kSceneOptions,          enterOptions,         updateOptions,         drawOptionsTexts,         onOptionsLeftClick,         onOptionsRightClick},
+    {kSceneEndScreen,        enterEndScreen,       updateEndScreen,       nullptr,                  onEndScreenLeftClick,       nullptr},
 };
 // clang-format on
 
@@ -100,6 +106,8 @@ void onRightClick(Game& g, Platform& p) {
     run(g, p, &SceneHandlers::rightClick);
 }
 
-void onDeleteKey(Game&, Platform&) {}
+void onDeleteKey(Game& g, Platform& p) {
+    onDeckListDeleteKey(g, p);
+}
 
 } // namespace lcq

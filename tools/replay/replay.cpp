@@ -3,12 +3,15 @@
 #include "autoplay.h"
 #include "battle/battle.h"
 #include "battle_invariants.h"
+#include "cards/catalogue.h"
 #include "frontend_screens.h"
 #include "game.h"
 #include "main_loop.h"
 #include "recording_platform.h"
+#include "save/save_data.h"
 #include "scenes.h"
 #include "sdl_platform.h"
+#include "shop/deck_rules.h"
 #include "state_json.h"
 #include "state_sections.h"
 
@@ -527,7 +530,57 @@ class Replay final : public lcq::replay::BotHands {
     // The screens a soak explores; entering any other scene sends it back to the title.
     static bool soakScene(int scene) {
         return scene == lcq::kSceneTitle || scene == lcq::kSceneManual || scene == lcq::kSceneOptions ||
-               scene == lcq::kSceneEndScreen;
+               scene == lcq::kSceneEndScreen ||
+               (scene >= lcq::kSceneDeckList && scene <= lcq::kSceneDeckContents);
+    }
+
+    // The deck files and the deck list on disk: every deck whole and legal or empty, its leader listed.
+    static std::string brokenSavedDecks() {
+        lcq::DeckLeaders leaders{};
+        lcq::loadDeckLeaders("DATA", leaders);
+        for (int slot = 0; slot < lcq::kDeckSlots; ++slot) {
+            lcq::DeckCards deck{};
+            lcq::loadDeck("DATA", slot, deck);
+            const std::string which = "deck " + std::to_string(slot) + " on disk";
+            if (deck != lcq::DeckCards{} && !lcq::isRegistrableDeck(deck))
+                return which + " is not a legal deck";
+            if (leaders[slot] != deck[0]) return which + " does not start with its listed leader";
+        }
+        return {};
+    }
+
+    // What the deck editor's screens keep, whatever was clicked.
+    std::string brokenEditor() const {
+        const lcq::Game& g = *game_;
+        const auto inRange = [](int v, int lo, int hi) { return lo <= v && v <= hi; };
+        const int step = g.shell.sceneStep, chosen = g.shell.sceneCounter, scene = g.shell.currentScene;
+        if (!inRange(g.editor.selectedDeck, 0, lcq::kDeckSlots - 1)) return "selected deck";
+        if (!inRange(g.listPage, 1, lcq::seriesCount(g.editor.limits))) return "list page";
+        if (scene == lcq::kSceneDeckList && step != 0 && step != 1 && step != 9 && step != 10)
+            return "deck list step";
+        if ((scene == lcq::kSceneEditorCharacters || scene == lcq::kSceneEditorItems ||
+             scene == lcq::kSceneDeckRegistered) &&
+            step != 0)
+            return "editor step";
+        if (scene == lcq::kSceneDeckContents && !inRange(step, 0, 2)) return "deck contents step";
+        if (scene == lcq::kSceneEditorCharacters || scene == lcq::kSceneEditorItems) {
+            const bool items = scene == lcq::kSceneEditorItems;
+            const int first = items ? lcq::kDeckCharacters : 0,
+                      cards = items ? lcq::kDeckItems : lcq::kDeckCharacters;
+            if (!inRange(chosen, 0, cards)) return "chosen count";
+            for (int k = 0; k < cards; ++k) {
+                const int n = g.editor.editDeck[first + k];
+                const bool real = items ? lcq::isItemNumber(n) : lcq::isCharacterNumber(n);
+                if ((k < chosen) != real) return "chosen cards do not match the chosen count";
+                for (int j = 0; j < k; ++j)
+                    if (real && g.editor.editDeck[first + j] == n) return "a card chosen twice";
+            }
+            if (!items && chosen == cards && !lcq::keepsCostRule(g.editor.editDeck)) return "cost rule";
+        }
+        if (scene == lcq::kSceneDeckContents && !lcq::keepsCostRule(g.editor.editDeck)) return "cost rule";
+        if (scene == lcq::kSceneDeckRegistered && !lcq::isRegistrableDeck(g.editor.editDeck))
+            return "the deck to register is not legal";
+        return brokenSavedDecks();
     }
 
     // What must hold after every frame, whatever the player clicked; empty when all holds.
@@ -556,6 +609,12 @@ class Replay final : public lcq::replay::BotHands {
         case lcq::kSceneEndScreen:
             if (!inRange(step, 0, 2)) return "end screen step";
             break;
+        case lcq::kSceneDeckList:
+        case lcq::kSceneEditorCharacters:
+        case lcq::kSceneEditorItems:
+        case lcq::kSceneDeckRegistered:
+        case lcq::kSceneDeckContents:
+            return brokenEditor();
         default:
             break;
         }
@@ -568,7 +627,8 @@ class Replay final : public lcq::replay::BotHands {
         std::mt19937 random(seed);
         const auto pick = [&random](int n) { return int(random() % std::uint32_t(n)); };
         static constexpr int kKeys[] = {lcq::kKeyEsc, lcq::kKeyF1, lcq::kKeyDelete};
-        static constexpr int kJumps[] = {lcq::kSceneManual, lcq::kSceneOptions, lcq::kSceneEndScreen};
+        static constexpr int kJumps[] = {lcq::kSceneManual, lcq::kSceneOptions, lcq::kSceneEndScreen,
+                                         lcq::kSceneDeckList};
         for (long long i = 0; i < actions; ++i) {
             const int roll = pick(100), x = pick(768), y = pick(480);
             std::string action;
@@ -596,7 +656,7 @@ class Replay final : public lcq::replay::BotHands {
                 action = "frames 60";
                 frames(60);
             } else {
-                const int scene = kJumps[pick(3)];
+                const int scene = kJumps[pick(4)];
                 action = "enter " + std::to_string(scene);
                 lcq::changeScene(*game_, rec_, scene);
             }
