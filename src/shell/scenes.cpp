@@ -4,8 +4,10 @@
 #include "frontend_screens.h"
 #include "game.h"
 #include "main_loop.h"
+#include "match_screens.h"
 #include "platform.h"
 #include "save_startup.h"
+#include "tournament/battle_result.h"
 
 namespace lcq {
 
@@ -33,8 +35,15 @@ constexpr SceneHandlers kSceneHandlers[] = {
     // scene             enter           update           draw texts        left click             right click
     {kSceneBoot,         enterTitle,     updateBoot,      nullptr,          nullptr,               nullptr},
     {kSceneTitle,        nullptr,        updateTitle,     drawTitleTexts,   onTitleLeftClick,      nullptr},
+    {kSceneMatchLeadIn,  nullptr,          updateMatchLeadIn,    nullptr,               nullptr,                 nullptr},
+    {kSceneMatchLeadIn2, nullptr,          updateMatchLeadInEnd, nullptr,               nullptr,                 nullptr},
+    {kSceneDeckChoice,   enterDeckChoice,  updateDeckChoice,     drawDeckChoiceTexts,   onDeckChoiceLeftClick,   onDeckChoiceRightClick},
+    {kSceneStageChoice,  enterStageChoice, updateStageChoice,    drawStageChoiceTexts,  onStageChoiceLeftClick,  nullptr},
+    {kSceneBracket,      enterBracket,     updateBracket,        drawBracketTexts,      onBracketLeftClick,      nullptr},
+    {kSceneVictory,      enterVictory,     updateVictory,        drawVictoryTexts,      onVictoryLeftClick,      nullptr},
     {kSceneManual,       enterManual,    updateManual,    drawManualTexts,  onManualLeftClick,     onManualRightClick},
     {kSceneOptions,      enterOptions,   updateOptions,   drawOptionsTexts, onOptionsLeftClick,    onOptionsRightClick},
+    {kSceneBattleResult, nullptr,          updateBattleResult,   drawBattleResultTexts, onBattleResultLeftClick, nullptr},
     {kSceneEndScreen,    enterEndScreen, updateEndScreen, nullptr,          onEndScreenLeftClick,  nullptr},
 };
 // clang-format on

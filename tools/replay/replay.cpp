@@ -1,5 +1,6 @@
 // lcq-replay: runs the real game headless with virtual time, a fixed random seed and input from a
 // script, and saves screenshots and the game state as JSON. See the README for the script language.
+#include "assets.h"
 #include "frontend_screens.h"
 #include "game.h"
 #include "main_loop.h"
@@ -20,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -349,6 +351,10 @@ class Replay {
             if (w.size() != 3 || !parseNumber(w[2], a)) return bad(c, "set PATH VALUE");
             const std::string why = set(w[1], a);
             if (!why.empty()) return fail(c, why);
+        } else if (op == "sprite") {
+            const std::string why = sprite(w);
+            if (why == "bad") return bad(c, "sprite TABLE SLOT FILE X Y WIDTH HEIGHT SRCX SRCY STATE");
+            if (!why.empty()) return fail(c, why);
         } else if (op == "deck") {
             if (!deck(w)) return bad(c, "deck C1 .. C7 I1 I2 I3 (characters 1..28, items 1..8)");
         } else if (op == "close") {
@@ -409,6 +415,36 @@ class Replay {
         if (section == "battle") lcq::replay::battleFromJson(*game_, j);
         else if (section == "profile") lcq::replay::profileFromJson(*game_, j);
         else lcq::replay::shellFromJson(*game_, j);
+        return {};
+    }
+
+    // The slots of a sprite table by its name in the JSON state, or nothing.
+    std::span<lcq::Sprite> spriteTable(const std::string& name) {
+        lcq::SpriteTables& t = game_->sprites;
+        if (name == "backdrop") return {&t.backdrop, 1};
+        const std::pair<const char*, std::span<lcq::Sprite>> tables[] = {
+            {"layer1", t.layer1}, {"layer2", t.layer2}, {"layer3", t.layer3},
+            {"layer4", t.layer4}, {"layer5", t.layer5}, {"layer6", t.layer6}};
+        for (const auto& [tableName, slots] : tables)
+            if (name == tableName) return slots;
+        return {};
+    }
+
+    // Loads a picture into a sprite slot through the game's loader and lays the slot out, as a scene
+    // would: what a screen that cannot be reached by play yet left on screen. "bad", a failure, or
+    // nothing.
+    std::string sprite(const std::vector<std::string>& w) {
+        if (w.size() != 11) return "bad";
+        long long slot = 0, v[7] = {};
+        if (!parseNumber(w[2], slot)) return "bad";
+        for (int i = 0; i < 7; ++i)
+            if (!parseNumber(w[4 + i], v[i])) return "bad";
+        const std::span<lcq::Sprite> table = spriteTable(w[1]);
+        if (slot < 0 || slot >= (long long)table.size()) return "bad";
+        if (frames_ == 0) frame(); // the game always boots first
+        lcq::Sprite& s = table[std::size_t(slot)];
+        if (!lcq::loadSprite(*game_, rec_, s, w[3])) return "sprite: cannot load picture " + w[3];
+        lcq::layOutSprite(s, int(v[0]), int(v[1]), int(v[2]), int(v[3]), int(v[4]), int(v[5]), int(v[6]));
         return {};
     }
 
