@@ -28,6 +28,17 @@ class DeckChoiceTest : public testing::FlowScreenTest {
     const Sprite& l4(int k) const { return g->sprites.layer4[k]; }
 };
 
+// The shop goes to scene 2; its last faded frame stays one frame more before the deck choice opens.
+TEST_F(DeckChoiceTest, TheLeadInFramesOpenTheDeckChoice) {
+    enter(kSceneMatchLeadIn);
+    frame();
+    EXPECT_EQ(g->shell.currentScene, kSceneMatchLeadIn2);
+    EXPECT_TRUE(p.imageLoads.empty()) << "scene 3 has no entry";
+    frame();
+    EXPECT_EQ(g->shell.currentScene, kSceneDeckChoice);
+    EXPECT_EQ(p.imageName(g->sprites.backdrop.image), "DATA\\bg05");
+}
+
 TEST_F(DeckChoiceTest, ShowsEveryDeckByItsLeaderWithAPlate) {
     enterDeckChoice();
     for (int k = 0; k < kDeckSlots; ++k) {

@@ -64,6 +64,11 @@ const Fixture kFixtures[] = {
          writeDecks(d);
      }},
     {"result_learning.data", [](const fs::path& d) { writeStats(d, 3, 7); }},
+    {"soak_flow.data",
+     [](const fs::path& d) {
+         writeDecks(d);
+         saveTournament(d, {2, 1, kOpponents, {}});
+     }},
     {"result_tournament.data",
      [](const fs::path& d) {
          writeStats(d, 0, 0);

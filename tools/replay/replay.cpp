@@ -465,7 +465,8 @@ class Replay {
     // The screens a soak explores; entering any other scene sends it back to the title.
     static bool soakScene(int scene) {
         return scene == lcq::kSceneTitle || scene == lcq::kSceneManual || scene == lcq::kSceneOptions ||
-               scene == lcq::kSceneEndScreen;
+               scene == lcq::kSceneEndScreen || scene == lcq::kSceneDeckChoice || scene == lcq::kSceneStageChoice ||
+               scene == lcq::kSceneBracket || scene == lcq::kSceneVictory;
     }
 
     // What must hold after every frame, whatever the player clicked; empty when all holds.
@@ -494,6 +495,20 @@ class Replay {
         case lcq::kSceneEndScreen:
             if (!inRange(step, 0, 2)) return "end screen step";
             break;
+        case lcq::kSceneDeckChoice:
+            if (!inRange(step, 0, 1)) return "deck choice step";
+            if ((step == 1) != (g.sprites.layer4[0].state == 1)) return "deck preview shown out of step";
+            break;
+        case lcq::kSceneStageChoice:
+            if (!inRange(step, 0, 2) || !inRange(g.shell.stageIndex, 0, 2)) return "stage choice step or stage";
+            break;
+        case lcq::kSceneBracket:
+            if (!inRange(step, 0, 6)) return "bracket step";
+            if (!inRange(g.tournament.roundCounter, 0, 4)) return "bracket round";
+            break;
+        case lcq::kSceneVictory:
+            if (!inRange(step, 0, 3) || !inRange(g.shell.sceneCounter, 0, 25)) return "victory step or bobbing";
+            break;
         default:
             break;
         }
@@ -506,7 +521,9 @@ class Replay {
         std::mt19937 random(seed);
         const auto pick = [&random](int n) { return int(random() % std::uint32_t(n)); };
         static constexpr int kKeys[] = {lcq::kKeyEsc, lcq::kKeyF1, lcq::kKeyDelete};
-        static constexpr int kJumps[] = {lcq::kSceneManual, lcq::kSceneOptions, lcq::kSceneEndScreen};
+        static constexpr int kJumps[] = {lcq::kSceneManual,      lcq::kSceneOptions,     lcq::kSceneEndScreen,
+                                         lcq::kSceneDeckChoice,  lcq::kSceneStageChoice, lcq::kSceneBracket,
+                                         lcq::kSceneVictory};
         for (long long i = 0; i < actions; ++i) {
             const int roll = pick(100), x = pick(768), y = pick(480);
             std::string action;
@@ -534,7 +551,7 @@ class Replay {
                 action = "frames 60";
                 frames(60);
             } else {
-                const int scene = kJumps[pick(3)];
+                const int scene = kJumps[pick(int(std::size(kJumps)))];
                 action = "enter " + std::to_string(scene);
                 lcq::changeScene(*game_, rec_, scene);
             }
