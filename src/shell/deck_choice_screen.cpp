@@ -38,10 +38,14 @@ int deckUnderMouse(const Game& g) {
     return -1;
 }
 
-void closePreview(Game& g) {
+// The preview's pictures are released as it closes, so that opening decks again and again does not
+// pile up pictures until the screen is left.
+void closePreview(Game& g, Platform& p) {
     dimmer(g).state = 0;
-    for (int k = 0; k < kPreviewSlots; ++k)
+    for (int k = 0; k < kPreviewSlots; ++k) {
         g.sprites.layer4[k].state = 0;
+        releaseSlotPicture(g, p, g.sprites.layer4[k]);
+    }
     g.sprites.layer4[kDeckChoiceYesSlot].state = 0;
     g.sprites.layer4[kDeckChoiceNoSlot].state = 0;
     g.shell.sceneStep = kChoosing;
@@ -119,7 +123,7 @@ void onDeckChoiceLeftClick(Game& g, Platform& p) {
             changeScene(g, p, kSceneStageChoice);
         } else if (g.sprites.layer4[kDeckChoiceNoSlot].state == 1) {
             playEffect(p, "SE\\21");
-            closePreview(g);
+            closePreview(g, p);
         }
     }
 }
@@ -129,7 +133,7 @@ void onDeckChoiceRightClick(Game& g, Platform& p) {
     if (g.shell.battleMode >= 10) return;
     playEffect(p, "SE\\21");
     if (g.sprites.layer4[kDeckChoiceYesSlot].state != 0)
-        closePreview(g);
+        closePreview(g, p);
     else
         changeScene(g, p, kSceneShopHub);
 }

@@ -108,7 +108,9 @@ TEST_F(DeckChoiceTest, YesBuildsTheBattleCardsInDeckOrderAndGoesToTheStages) {
 TEST_F(DeckChoiceTest, NoClosesThePreview) {
     enterDeckChoice();
     click(deckX(0), deckY(0));
+    const int firstCard = l4(0).image;
     click(534, 440); // no
+    EXPECT_FALSE(p.imageLoaded(firstCard)) << "a closed preview gives its pictures back";
     EXPECT_EQ(step(), 0);
     EXPECT_EQ(effectsPlayed().back(), "SE\\21");
     EXPECT_EQ(g->sprites.layer3[kDeckChoiceDimmerSlot].state, 0);
