@@ -55,6 +55,25 @@ bool loadSprite(Game& g, Platform& p, Sprite& slot, std::string_view path) {
     return false;
 }
 
+void releaseSlotPicture(Game& g, Platform& p, Sprite& slot) {
+    const int handle = slot.image;
+    slot.image = -1;
+    if (handle < 0) return;
+    SpriteTables& t = g.sprites;
+    bool held = t.backdrop.image == handle;
+    auto scan = [&](const auto& table) {
+        for (const Sprite& s : table)
+            held = held || s.image == handle;
+    };
+    scan(t.layer1);
+    scan(t.layer2);
+    scan(t.layer3);
+    scan(t.layer4);
+    scan(t.layer5);
+    scan(t.layer6);
+    if (!held) p.DeleteHandle(handle);
+}
+
 void playEffect(Platform& p, std::string_view path) {
     p.PlaySoundFile(path, kPlayBackground);
 }

@@ -22,6 +22,11 @@ bool loadSprite(Game& g, Platform& p, Sprite& slot, std::string_view path);
 // Loads a scene's full-screen background picture into the backdrop, shown opaque at 768 x 480.
 bool loadBackdrop(Game& g, Platform& p, const char* path);
 
+// Releases the picture a slot holds and marks the slot empty (-1). Handles are reused once released,
+// so a slot may still name a handle that now belongs to a picture another slot shows: such a picture
+// is left alone.
+void releaseSlotPicture(Game& g, Platform& p, Sprite& slot);
+
 // Tests replace how picture files are opened, to see what happens when one cannot be written.
 using ImageFileOpener = std::FILE* (*)(const char* path, const char* mode);
 void setImageFileOpener(ImageFileOpener opener); // nullptr restores fopen

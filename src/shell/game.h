@@ -62,6 +62,9 @@ struct FrontEndState {
 struct MatchState {
     std::int32_t opponentCode = 99; // the COM opponent's character number; 99 the shop manager
     std::int32_t chosenDeck = 0;    // deck slot 0..7 chosen for the match
+    DeckCards deck{};               // that deck's cards, as the deck choice previewed them
+    // Horizontal steps of the two portraits as they fly up from the bracket before a match.
+    std::int32_t versusSpeedPlayer = 0, versusSpeedOpponent = 0;
 };
 
 struct Game {

@@ -1,9 +1,13 @@
 #pragma once
 // The moments the shell reads or rewrites the save files as a whole.
+#include <filesystem>
 
 namespace lcq {
 
 struct Game;
+
+// The folder of the save files, DATA beside the program (the game runs from its own folder).
+const std::filesystem::path& saveFolder();
 
 // Program start: the profile, then the deck list.
 void loadStartupData(Game& g);

@@ -23,6 +23,15 @@ void placeSprite(Sprite& s, int x, int y, int width, int height, int state) {
     s.state = state;
 }
 
+void layOutSprite(Sprite& s, int x, int y, int width, int height, int srcX, int srcY, int state) {
+    placeSprite(s, x, y, width, height, state);
+    s.srcX = srcX;
+    s.srcY = srcY;
+    s.zoomWidth = 0;
+    s.zoomHeight = 0;
+    s.angle = 0;
+}
+
 void enterTitle(Game& g, Platform& p) {
     p.SetFontType(1);
     g.shell.outlinedFont = 1;

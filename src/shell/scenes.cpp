@@ -5,9 +5,11 @@
 #include "frontend_screens.h"
 #include "game.h"
 #include "main_loop.h"
+#include "match_screens.h"
 #include "platform.h"
 #include "save_startup.h"
 #include "shop/deck_editor_scenes.h"
+#include "tournament/battle_result.h"
 
 namespace lcq {
 
@@ -35,7 +37,13 @@ constexpr SceneHandlers kSceneHandlers[] = {
     // scene                 enter                 update                 draw texts                left click                  right click
     {kSceneBoot,             enterTitle,           updateBoot,            nullptr,                  nullptr,                    nullptr},
     {kSceneTitle,            nullptr,              updateTitle,           drawTitleTexts,           onTitleLeftClick,           nullptr},
-    {kSceneBattle,            enterBattle,          updateBattle,          drawBattleTexts,          onBattleLeftClick,          onBattleRightClick},
+    {kSceneMatchLeadIn,      nullptr,              updateMatchLeadIn,     nullptr,                  nullptr,                    nullptr},
+    {kSceneMatchLeadIn2,     nullptr,              updateMatchLeadInEnd,  nullptr,                  nullptr,                    nullptr},
+    {kSceneDeckChoice,       enterDeckChoice,      updateDeckChoice,      drawDeckChoiceTexts,      onDeckChoiceLeftClick,      onDeckChoiceRightClick},
+    {kSceneStageChoice,      enterStageChoice,     updateStageChoice,     drawStageChoiceTexts,     onStageChoiceLeftClick,     nullptr},
+    {kSceneBracket,          enterBracket,         updateBracket,         drawBracketTexts,         onBracketLeftClick,         nullptr},
+    {kSceneVictory,          enterVictory,         updateVictory,         drawVictoryTexts,         onVictoryLeftClick,         nullptr},
+    {kSceneBattle,           enterBattle,          updateBattle,          drawBattleTexts,          onBattleLeftClick,          onBattleRightClick},
     {kSceneDeckList,         enterDeckList,        updateDeckList,        drawDeckListTexts,        onDeckListLeftClick,        onDeckListRightClick},
     {kSceneEditorCharacters, enterCharacterChoice, updateCharacterChoice, drawCharacterChoiceTexts, onCharacterChoiceLeftClick, onCharacterChoiceRightClick},
     {kSceneEditorItems,      enterItemChoice,      updateItemChoice,      drawItemChoiceTexts,      onItemChoiceLeftClick,      onItemChoiceRightClick},
@@ -43,6 +51,7 @@ constexpr SceneHandlers kSceneHandlers[] = {
     {kSceneDeckContents,     enterDeckContents,    updateDeckContents,    drawDeckContentsTexts,    onDeckContentsLeftClick,    onDeckContentsRightClick},
     {kSceneManual,           enterManual,          updateManual,          drawManualTexts,          onManualLeftClick,          onManualRightClick},
     {kSceneOptions,          enterOptions,         updateOptions,         drawOptionsTexts,         onOptionsLeftClick,         onOptionsRightClick},
+    {kSceneBattleResult,     nullptr,              updateBattleResult,    drawBattleResultTexts,    onBattleResultLeftClick,    nullptr},
     {kSceneEndScreen,        enterEndScreen,       updateEndScreen,       nullptr,                  onEndScreenLeftClick,       nullptr},
 };
 // clang-format on

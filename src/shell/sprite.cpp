@@ -69,6 +69,10 @@ bool hoverTest(const Game& g, const Sprite& s) {
     return s.x < mx && mx < s.x + s.width && s.y < my && my < s.y + s.height;
 }
 
+void highlightOnHover(const Game& g, Sprite& s, const int idle) {
+    s.state = hoverTest(g, s) ? 1 : idle;
+}
+
 void showCounter3(Game& g, int value) {
     auto& slots = g.sprites.layer4;
     const int v = std::clamp(value, 0, 999);

@@ -40,6 +40,9 @@ struct SpriteTables {
 
 // Sets where a slot stands, its size and its state.
 void placeSprite(Sprite& s, int x, int y, int width, int height, int state);
+// Sets a slot's whole layout: where it stands, its size, the corner of its picture it shows and its
+// state, drawn unstretched (a scene entry leaves zoomHeight as the previous scene had it).
+void layOutSprite(Sprite& s, int x, int y, int width, int height, int srcX, int srcY, int state);
 
 // Draws the backdrop and the six tables, then the current scene's texts.
 void drawSprites(Game& g, Platform& p);
@@ -48,6 +51,9 @@ void drawSpriteTable(Platform& p, const Sprite* slots, int count, bool rotationA
 
 // True when the mouse is strictly inside the sprite's rectangle (the border counts as outside).
 bool hoverTest(const Game& g, const Sprite& s);
+// Hover highlighting: the slot is opaque (1) while the mouse is strictly inside it, else `idle` (100 for
+// ordinary buttons, 180 for menu bars and big single buttons).
+void highlightOnHover(const Game& g, Sprite& s, int idle);
 
 // Shows 0..999 as three digits in layer4 slots 0..2 over a digit strip, dimming leading zeros.
 void showCounter3(Game& g, int value);

@@ -1,11 +1,13 @@
 #pragma once
 // The battle result screen's working values, kept until the next battle.
+#include "tournament/rating.h"
+
 #include <cstdint>
 
 namespace lcq {
 
 struct ResultState {
-    std::int32_t rankIndex = 0; // 0 S, 1 A, 2 B, 3 C, 4 D
+    BattleResult rating; // computed at the first click on the result screen
 };
 
 } // namespace lcq

@@ -4,6 +4,7 @@
 #include "battle/battle.h"
 #include "battle_invariants.h"
 #include "cards/catalogue.h"
+#include "assets.h"
 #include "frontend_screens.h"
 #include "game.h"
 #include "main_loop.h"
@@ -26,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -433,6 +435,10 @@ class Replay final : public lcq::replay::BotHands {
                 return bad(
                     c,
                     "place SIDE SLOT CARD [LEVEL] (side 0 player / 1 COM, slot 0..3, card 1..28, level 0/1)");
+        } else if (op == "sprite") {
+            const std::string why = sprite(w);
+            if (why == "bad") return bad(c, "sprite TABLE SLOT FILE X Y WIDTH HEIGHT SRCX SRCY STATE");
+            if (!why.empty()) return fail(c, why);
         } else if (op == "deck") {
             if (!deck(w)) return bad(c, "deck C1 .. C7 I1 I2 I3 (characters 1..28, items 1..8)");
         } else if (op == "close") {
@@ -513,6 +519,36 @@ class Replay final : public lcq::replay::BotHands {
         return lcq::placeFieldCard(*game_, rec_, int(v[0]), int(v[1]), int(v[2]), int(v[3]));
     }
 
+    // The slots of a sprite table by its name in the JSON state, or nothing.
+    std::span<lcq::Sprite> spriteTable(const std::string& name) {
+        lcq::SpriteTables& t = game_->sprites;
+        if (name == "backdrop") return {&t.backdrop, 1};
+        const std::pair<const char*, std::span<lcq::Sprite>> tables[] = {
+            {"layer1", t.layer1}, {"layer2", t.layer2}, {"layer3", t.layer3},
+            {"layer4", t.layer4}, {"layer5", t.layer5}, {"layer6", t.layer6}};
+        for (const auto& [tableName, slots] : tables)
+            if (name == tableName) return slots;
+        return {};
+    }
+
+    // Loads a picture into a sprite slot through the game's loader and lays the slot out, as a scene
+    // would: what a screen that cannot be reached by play yet left on screen. "bad", a failure, or
+    // nothing.
+    std::string sprite(const std::vector<std::string>& w) {
+        if (w.size() != 11) return "bad";
+        long long slot = 0, v[7] = {};
+        if (!parseNumber(w[2], slot)) return "bad";
+        for (int i = 0; i < 7; ++i)
+            if (!parseNumber(w[4 + i], v[i])) return "bad";
+        const std::span<lcq::Sprite> table = spriteTable(w[1]);
+        if (slot < 0 || slot >= (long long)table.size()) return "bad";
+        if (frames_ == 0) frame(); // the game always boots first
+        lcq::Sprite& s = table[std::size_t(slot)];
+        if (!lcq::loadSprite(*game_, rec_, s, w[3])) return "sprite: cannot load picture " + w[3];
+        lcq::layOutSprite(s, int(v[0]), int(v[1]), int(v[2]), int(v[3]), int(v[4]), int(v[5]), int(v[6]));
+        return {};
+    }
+
     // The player's battle cards, as the deck choice builds them.
     bool deck(const std::vector<std::string>& w) {
         if (w.size() != 11) return false;
@@ -530,19 +566,23 @@ class Replay final : public lcq::replay::BotHands {
     // The screens a soak explores; entering any other scene sends it back to the title.
     static bool soakScene(int scene) {
         return scene == lcq::kSceneTitle || scene == lcq::kSceneManual || scene == lcq::kSceneOptions ||
-               scene == lcq::kSceneEndScreen ||
+               scene == lcq::kSceneEndScreen || scene == lcq::kSceneDeckChoice || scene == lcq::kSceneStageChoice ||
+               scene == lcq::kSceneBracket || scene == lcq::kSceneVictory ||
                (scene >= lcq::kSceneDeckList && scene <= lcq::kSceneDeckContents);
     }
 
     // The deck files and the deck list on disk: every deck whole and legal or empty, its leader listed.
-    static std::string brokenSavedDecks() {
+    // Decks as the soak found them on disk: a deck damaged before it began may stay so, untouched.
+    std::array<lcq::DeckCards, lcq::kDeckSlots> decksAtSoakStart_{};
+
+    std::string brokenSavedDecks() const {
         lcq::DeckLeaders leaders{};
         lcq::loadDeckLeaders("DATA", leaders);
         for (int slot = 0; slot < lcq::kDeckSlots; ++slot) {
             lcq::DeckCards deck{};
             lcq::loadDeck("DATA", slot, deck);
             const std::string which = "deck " + std::to_string(slot) + " on disk";
-            if (deck != lcq::DeckCards{} && !lcq::isRegistrableDeck(deck))
+            if (deck != lcq::DeckCards{} && !lcq::isRegistrableDeck(deck) && deck != decksAtSoakStart_[slot])
                 return which + " is not a legal deck";
             if (leaders[slot] != deck[0]) return which + " does not start with its listed leader";
         }
@@ -615,6 +655,20 @@ class Replay final : public lcq::replay::BotHands {
         case lcq::kSceneDeckRegistered:
         case lcq::kSceneDeckContents:
             return brokenEditor();
+        case lcq::kSceneDeckChoice:
+            if (!inRange(step, 0, 1)) return "deck choice step";
+            if ((step == 1) != (g.sprites.layer4[0].state == 1)) return "deck preview shown out of step";
+            break;
+        case lcq::kSceneStageChoice:
+            if (!inRange(step, 0, 2) || !inRange(g.shell.stageIndex, 0, 2)) return "stage choice step or stage";
+            break;
+        case lcq::kSceneBracket:
+            if (!inRange(step, 0, 6)) return "bracket step";
+            if (!inRange(g.tournament.roundCounter, 0, 4)) return "bracket round";
+            break;
+        case lcq::kSceneVictory:
+            if (!inRange(step, 0, 3) || !inRange(g.shell.sceneCounter, 0, 25)) return "victory step or bobbing";
+            break;
         default:
             break;
         }
@@ -624,11 +678,18 @@ class Replay final : public lcq::replay::BotHands {
     // Random play from a seed: moves, clicks, right clicks, keys and jumps between the screens,
     // checking the invariants after each action. The same seed always plays the same game.
     std::string soak(std::uint32_t seed, long long actions) {
+        for (int slot = 0; slot < lcq::kDeckSlots; ++slot) {
+            decksAtSoakStart_[slot] = {};
+            lcq::loadDeck("DATA", slot, decksAtSoakStart_[slot]);
+        }
         std::mt19937 random(seed);
         const auto pick = [&random](int n) { return int(random() % std::uint32_t(n)); };
         static constexpr int kKeys[] = {lcq::kKeyEsc, lcq::kKeyF1, lcq::kKeyDelete};
-        static constexpr int kJumps[] = {lcq::kSceneManual, lcq::kSceneOptions, lcq::kSceneEndScreen,
-                                         lcq::kSceneDeckList};
+        // A jump past the deck choice still finds battle cards, as the deck choice would leave them.
+        lcq::setPlayerBattleCards(game_->battle, lcq::DeckCards{2, 3, 6, 9, 12, 18, 19, 1, 3, 7});
+        static constexpr int kJumps[] = {lcq::kSceneManual,      lcq::kSceneOptions,     lcq::kSceneEndScreen,
+                                         lcq::kSceneDeckChoice,  lcq::kSceneStageChoice, lcq::kSceneBracket,
+                                         lcq::kSceneVictory,     lcq::kSceneDeckList};
         for (long long i = 0; i < actions; ++i) {
             const int roll = pick(100), x = pick(768), y = pick(480);
             std::string action;
@@ -656,7 +717,7 @@ class Replay final : public lcq::replay::BotHands {
                 action = "frames 60";
                 frames(60);
             } else {
-                const int scene = kJumps[pick(4)];
+                const int scene = kJumps[pick(int(std::size(kJumps)))];
                 action = "enter " + std::to_string(scene);
                 lcq::changeScene(*game_, rec_, scene);
             }
