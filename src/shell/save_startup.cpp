@@ -9,6 +9,10 @@ namespace {
 const std::filesystem::path kDataDir = "DATA";
 }
 
+const std::filesystem::path& saveFolder() {
+    return kDataDir;
+}
+
 void loadStartupData(Game& g) {
     loadProfile(kDataDir, g.profile);
     loadDeckLeaders(kDataDir, g.deckLeaders);

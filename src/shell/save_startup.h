@@ -1,9 +1,13 @@
 #pragma once
 // The moments the shell reads or rewrites the save files as a whole.
+#include <filesystem>
 
 namespace lcq {
 
 struct Game;
+
+// The folder of the save files: DATA in the game's folder, beside the pictures.
+const std::filesystem::path& saveFolder();
 
 // Program start: the profile, then the deck list.
 void loadStartupData(Game& g);

@@ -6,6 +6,7 @@
 #include "main_loop.h"
 #include "platform.h"
 #include "save_startup.h"
+#include "shop/shop_scenes.h"
 
 namespace lcq {
 
@@ -33,6 +34,14 @@ constexpr SceneHandlers kSceneHandlers[] = {
     // scene             enter           update           draw texts        left click             right click
     {kSceneBoot,         enterTitle,     updateBoot,      nullptr,          nullptr,               nullptr},
     {kSceneTitle,        nullptr,        updateTitle,     drawTitleTexts,   onTitleLeftClick,      nullptr},
+    {kSceneFirstVisit,   enterFirstVisit,     updateFirstVisit,     drawFirstVisitTexts,     onFirstVisitLeftClick,     nullptr},
+    {kSceneShopHub,      enterShopHub,        updateShopHub,        drawShopHubTexts,        onShopHubLeftClick,        onShopHubRightClick},
+    {kSceneSpecialPacks, enterSpecialPacks,   updateSpecialPacks,   drawSpecialPacksTexts,   onSpecialPacksLeftClick,   onSpecialPacksRightClick},
+    {kSceneSingleCards,  enterSingleCards,    updateSingleCards,    drawSingleCardsTexts,    onSingleCardsLeftClick,    onSingleCardsRightClick},
+    {kSceneSeriesChoice, enterSeriesChoice,   updateSeriesChoice,   drawSeriesChoiceTexts,   onSeriesChoiceLeftClick,   onSeriesChoiceRightClick},
+    {kSceneCapsuleMachine, enterCapsuleMachine, updateCapsuleMachine, drawCapsuleMachineTexts, onCapsuleMachineLeftClick, onCapsuleMachineRightClick},
+    {kSceneStampCard,    enterStampCard,      updateStampCard,      drawStampCardTexts,      nullptr,                   onStampCardRightClick},
+    {kSceneMembersCard,  enterMembersCard,    updateMembersCard,    drawMembersCardTexts,    nullptr,                   onMembersCardRightClick},
     {kSceneManual,       enterManual,    updateManual,    drawManualTexts,  onManualLeftClick,     onManualRightClick},
     {kSceneOptions,      enterOptions,   updateOptions,   drawOptionsTexts, onOptionsLeftClick,    onOptionsRightClick},
     {kSceneEndScreen,    enterEndScreen, updateEndScreen, nullptr,          onEndScreenLeftClick,  nullptr},

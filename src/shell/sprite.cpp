@@ -88,10 +88,10 @@ bool stepFadeOut(Sprite& sheet, int step) {
     return sheet.state == 1;
 }
 
-bool stepFadeIn(Sprite& sheet) {
+bool stepFadeIn(Sprite& sheet, int step) {
     if (sheet.state <= 0) return true;
     if (sheet.state < 255) {
-        sheet.state += 5;
+        sheet.state += step;
         return false;
     }
     sheet.state = 0;
