@@ -40,7 +40,8 @@ constexpr MemberLinePlace kMemberLinePlaces[kMemberLineCount] = {
 // clang-format on
 
 // The rank lines after the first name only the rank.
-constexpr const char* kRankFormats[kRankCount] = {"評価　Ｓ %4d回", "Ａ %4d回", "Ｂ %4d回", "Ｃ %4d回", "Ｄ %4d回"};
+constexpr const char* kRankFormats[kRankCount] = {"評価　Ｓ %4d回", "Ａ %4d回", "Ｂ %4d回", "Ｃ %4d回",
+                                                  "Ｄ %4d回"};
 
 enum MembersStep { kFadingIn = 0, kShown = 1 };
 
@@ -58,7 +59,8 @@ void formatMemberLines(Game& g) {
         std::snprintf(line(2 + r), n, kRankFormats[r], stats.rankCounts[r]);
     std::snprintf(line(7), n, "キャラカード　 %2d/%2d枚", stats.characterCardsOwned,
                   limits.values[kLimitCharacterTotal]);
-    std::snprintf(line(8), n, "アイテムカード %2d/%2d枚", stats.itemCardsOwned, limits.values[kLimitItemTotal]);
+    std::snprintf(line(8), n, "アイテムカード %2d/%2d枚", stats.itemCardsOwned,
+                  limits.values[kLimitItemTotal]);
     std::snprintf(line(9), n, "カード購入枚数　%d枚", stats.cardsDrawn);
     std::snprintf(line(10), n, "学習回数　%d回", stats.learnedCount);
     std::snprintf(line(11), n, "累計獲得ポイント 　%4dp", stats.pointsEarned);

@@ -18,8 +18,10 @@ constexpr int kBaseState = 150; // the base is drawn at alpha 105, so the shop s
 
 bool loadMessageWindow(Game& g, Platform& p) {
     auto& layer4 = g.sprites.layer4;
-    if (!loadPlaced(g, p, layer4[kWindowBaseSlot], "DATA\\sys13", kWindowX, kWindowY, 550, 103, 0)) return false;
-    if (!loadPlaced(g, p, layer4[kWindowFrameSlot], "DATA\\sys14", kWindowX, kWindowY, 550, 103, 0)) return false;
+    if (!loadPlaced(g, p, layer4[kWindowBaseSlot], "DATA\\sys13", kWindowX, kWindowY, 550, 103, 0))
+        return false;
+    if (!loadPlaced(g, p, layer4[kWindowFrameSlot], "DATA\\sys14", kWindowX, kWindowY, 550, 103, 0))
+        return false;
     return loadPlaced(g, p, layer4[kManagerFaceSlot], "DATA\\sys15", kWindowX + 5, kWindowY + 5, 92, 93, 0);
 }
 
@@ -53,7 +55,8 @@ void drawMessageLines(Game& g, Platform& p, const DialogueLineSet* set) {
     if (!set || !messageWindowShown(g)) return;
     useOutlinedFont(g, p);
     for (const DialogueText& line : set->lines)
-        if (line.text) p.DrawText(kTextX, kWindowY + line.offset, line.text, g.colours.white, g.colours.black);
+        if (line.text)
+            p.DrawText(kTextX, kWindowY + line.offset, line.text, g.colours.white, g.colours.black);
 }
 
 } // namespace lcq

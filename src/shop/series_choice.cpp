@@ -16,9 +16,9 @@ namespace lcq {
 
 namespace {
 
-constexpr int kMaxPanels = 8;      // two rows of four
+constexpr int kMaxPanels = 8; // two rows of four
 constexpr int kPanelsPerRow = 4;
-constexpr int kOpenSeries = 2;     // the machine holds capsules of series 1 and 2 so far
+constexpr int kOpenSeries = 2; // the machine holds capsules of series 1 and 2 so far
 constexpr int kPanelDimmed = 100;
 
 enum SeriesStep { kFadingIn = 0, kChoosing = 1 };

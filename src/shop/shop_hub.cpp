@@ -41,9 +41,9 @@ constexpr int kHotSpotCount = int(sizeof kHubHotSpots / sizeof kHubHotSpots[0]);
 
 enum HotSpot { kManager = 0, kMembersCard, kPractice, kShowcase, kDeckTable, kCapsules, kVisitor };
 
-constexpr int kExitSignSlot = 3;    // layer1
-constexpr int kLabelSlot = 22;      // layer4
-constexpr int kLabelHeight = 33;    // the label sheet's labels stand 33 pixels apart
+constexpr int kExitSignSlot = 3; // layer1
+constexpr int kLabelSlot = 22;   // layer4
+constexpr int kLabelHeight = 33; // the label sheet's labels stand 33 pixels apart
 constexpr int kExitSignHovered = 60;
 
 // The shop manager's menu.
@@ -324,7 +324,8 @@ const PanelRow* hoverPanelRows(Game& g, const PanelRow* rows, int count) {
     const PanelRow* under = nullptr;
     if (hoverTest(g, g.sprites.layer4[kMenuPanelSlot])) {
         for (int i = 0; i < count; ++i)
-            if (rows[i].selectable && rows[i].y <= g.shell.mouseY && g.shell.mouseY < rows[i].y + 20) under = &rows[i];
+            if (rows[i].selectable && rows[i].y <= g.shell.mouseY && g.shell.mouseY < rows[i].y + 20)
+                under = &rows[i];
     }
     cursor.state = under ? 1 : 0;
     if (under) cursor.y = under->y + 2;

@@ -29,8 +29,8 @@ bool loadWallPicture(Game& g, Platform& p, Sprite& slot, const char* path, int x
 
 } // namespace
 
-bool loadPlaced(Game& g, Platform& p, Sprite& slot, std::string_view path, int x, int y, int width, int height,
-                int state) {
+bool loadPlaced(Game& g, Platform& p, Sprite& slot, std::string_view path, int x, int y, int width,
+                int height, int state) {
     if (!loadSprite(g, p, slot, path)) return false;
     placeSprite(slot, x, y, width, height, state);
     return true;

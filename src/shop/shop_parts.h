@@ -55,8 +55,8 @@ bool noHovered(const Game& g);
 bool loadShopInterior(Game& g, Platform& p);
 
 // A picture with its own picture loaded as the slot's, with position, size and state.
-bool loadPlaced(Game& g, Platform& p, Sprite& slot, std::string_view path, int x, int y, int width, int height,
-                int state);
+bool loadPlaced(Game& g, Platform& p, Sprite& slot, std::string_view path, int x, int y, int width,
+                int height, int state);
 
 // The plain font type (no edge), remembered so the outlined type is selected again when needed.
 void usePlainFont(Game& g, Platform& p);

@@ -13,7 +13,7 @@ namespace lcq {
 
 namespace {
 
-constexpr int kShowcaseSlots = 12; // layer1 0..11, two rows of six
+constexpr int kShowcaseSlots = 12;       // layer1 0..11, two rows of six
 constexpr int kPointsPanelSlotHere = 12; // layer1: this screen's narrower points panel
 constexpr int kCardDimmed = 100;
 

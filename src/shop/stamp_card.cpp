@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kStampRows = 6;
 constexpr int kStampsPerRow = 8;
-constexpr int kStampPitch = 50;   // stamps stand 50 pixels apart, each 46 wide
+constexpr int kStampPitch = 50; // stamps stand 50 pixels apart, each 46 wide
 constexpr int kFullRowWidth = 391;
 constexpr int kExchangeSlot = 16; // layer4
 constexpr int kExchangeDimmed = 180;

@@ -125,7 +125,8 @@ TEST_P(FixtureFilesTest, CheckedInFilesAreWhatTheSaveLayerWrites) {
     const Fixture& f = GetParam();
     f.make(made);
     const fs::path checkedIn = fs::path(LCQ_SHOP_TEST_DIR) / (std::string(f.name) + ".data");
-    if (const char* refresh = std::getenv("LCQ_REFRESH_SHOP_FIXTURES"); refresh && std::string(refresh) == "1") {
+    if (const char* refresh = std::getenv("LCQ_REFRESH_SHOP_FIXTURES");
+        refresh && std::string(refresh) == "1") {
         fs::remove_all(checkedIn);
         fs::create_directories(checkedIn);
         for (const std::string& name : filesIn(made))

@@ -22,8 +22,8 @@ struct OfferCase {
 
 const OfferCase kOfferCases[] = {
     {0, 6, -1}, // not a member yet
-    {1, 0, 1},  {2, 0, -1}, {2, 1, 2}, {3, 2, -1}, {3, 3, 3}, {4, 4, -1},
-    {4, 5, 4},  {4, 6, 4},  {5, 0, 5}, {6, 6, -1}, // every tournament done
+    {1, 0, 1},  {2, 0, -1}, {2, 1, 2}, {3, 2, -1}, {3, 3, 3},
+    {4, 4, -1}, {4, 5, 4},  {4, 6, 4}, {5, 0, 5},  {6, 6, -1}, // every tournament done
 };
 
 class OfferedKindTest : public ::testing::TestWithParam<OfferCase> {};

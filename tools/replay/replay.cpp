@@ -1,17 +1,18 @@
 // lcq-replay: runs the real game headless with virtual time, a fixed random seed and input from a
 // script, and saves screenshots and the game state as JSON. See the README for the script language.
+#include "battle/battle.h"
 #include "frontend_screens.h"
 #include "game.h"
 #include "main_loop.h"
 #include "recording_platform.h"
 #include "scenes.h"
-#include "battle/battle.h"
 #include "sdl_platform.h"
 #include "state_json.h"
 #include "state_sections.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -388,8 +389,8 @@ class Replay {
             const json* actual = lookUp(now, w[1]);
             if (actual && *actual == expected) return {};
             if (i >= max || !frame())
-                return "until " + w[1] + " " + w[2] + ": not reached (now " + (actual ? actual->dump() : "absent") +
-                       ")";
+                return "until " + w[1] + " " + w[2] + ": not reached (now " +
+                       (actual ? actual->dump() : "absent") + ")";
         }
     }
 
@@ -399,16 +400,23 @@ class Replay {
         const std::string section = path.substr(0, dot);
         if (dot == std::string::npos) return "set " + path + ": name a value inside battle, profile or shell";
         json j;
-        if (section == "battle") j = lcq::replay::battleJson(*game_);
-        else if (section == "profile") j = lcq::replay::profileJson(*game_);
-        else if (section == "shell") j = lcq::replay::shellJson(*game_);
-        else return "set " + path + ": only battle, profile and shell values can be set";
+        if (section == "battle")
+            j = lcq::replay::battleJson(*game_);
+        else if (section == "profile")
+            j = lcq::replay::profileJson(*game_);
+        else if (section == "shell")
+            j = lcq::replay::shellJson(*game_);
+        else
+            return "set " + path + ": only battle, profile and shell values can be set";
         json* at = const_cast<json*>(lookUp(j, path.substr(dot + 1)));
         if (!at || !at->is_number_integer()) return "set " + path + ": no such integer";
         *at = value;
-        if (section == "battle") lcq::replay::battleFromJson(*game_, j);
-        else if (section == "profile") lcq::replay::profileFromJson(*game_, j);
-        else lcq::replay::shellFromJson(*game_, j);
+        if (section == "battle")
+            lcq::replay::battleFromJson(*game_, j);
+        else if (section == "profile")
+            lcq::replay::profileFromJson(*game_, j);
+        else
+            lcq::replay::shellFromJson(*game_, j);
         return {};
     }
 
@@ -428,8 +436,64 @@ class Replay {
 
     // The screens a soak explores; entering any other scene sends it back to the title.
     static bool soakScene(int scene) {
-        return scene == lcq::kSceneTitle || scene == lcq::kSceneManual || scene == lcq::kSceneOptions ||
-               scene == lcq::kSceneEndScreen;
+        switch (scene) {
+        case lcq::kSceneTitle:
+        case lcq::kSceneManual:
+        case lcq::kSceneOptions:
+        case lcq::kSceneEndScreen:
+        case lcq::kSceneFirstVisit:
+        case lcq::kSceneShopHub:
+        case lcq::kSceneSpecialPacks:
+        case lcq::kSceneSingleCards:
+        case lcq::kSceneSeriesChoice:
+        case lcq::kSceneCapsuleMachine:
+        case lcq::kSceneStampCard:
+        case lcq::kSceneMembersCard:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // The shop's steps and the profile values its screens change.
+    std::string brokenShopInvariant() const {
+        const lcq::Game& g = *game_;
+        const auto inRange = [](int v, int lo, int hi) { return lo <= v && v <= hi; };
+        const lcq::PlayerProfile& pr = g.profile;
+        if (!inRange(pr.points, 0, 999) || !inRange(pr.wpBalance, 0, 999)) return "points or wp out of range";
+        if (!inRange(pr.patCount, 0, 99) || !inRange(pr.stampCount, 0, 48) ||
+            !inRange(pr.tournamentLevel, 0, 6))
+            return "a profile counter out of range";
+        const int step = g.shell.sceneStep;
+        switch (g.shell.currentScene) {
+        case lcq::kSceneFirstVisit:
+            if (!inRange(step, 0, 2) || !inRange(g.shop.dialogueLine, 0, 9))
+                return "first visit step or line";
+            break;
+        case lcq::kSceneShopHub: {
+            static constexpr int kHubSteps[] = {0, 1, 10, 11, 12, 13, 14, 20, 21, 22, 23, 30, 40, 90, 91, 92};
+            if (std::find(std::begin(kHubSteps), std::end(kHubSteps), step) == std::end(kHubSteps))
+                return "hub step";
+            break;
+        }
+        case lcq::kSceneSpecialPacks:
+            if (!inRange(step, 0, 8)) return "pack step";
+            break;
+        case lcq::kSceneSingleCards:
+            if (step != 0) return "showcase step";
+            break;
+        case lcq::kSceneCapsuleMachine:
+            if (!inRange(step, 0, 9) || !inRange(g.shop.capsuleSeries, 1, 2)) return "capsule step or series";
+            break;
+        case lcq::kSceneSeriesChoice:
+        case lcq::kSceneStampCard:
+        case lcq::kSceneMembersCard:
+            if (!inRange(step, 0, 1)) return "shop screen step";
+            break;
+        default:
+            break;
+        }
+        return {};
     }
 
     // What must hold after every frame, whatever the player clicked; empty when all holds.
@@ -461,7 +525,7 @@ class Replay {
         default:
             break;
         }
-        return {};
+        return brokenShopInvariant();
     }
 
     // Random play from a seed: moves, clicks, right clicks, keys and jumps between the screens,
@@ -470,7 +534,8 @@ class Replay {
         std::mt19937 random(seed);
         const auto pick = [&random](int n) { return int(random() % std::uint32_t(n)); };
         static constexpr int kKeys[] = {lcq::kKeyEsc, lcq::kKeyF1, lcq::kKeyDelete};
-        static constexpr int kJumps[] = {lcq::kSceneManual, lcq::kSceneOptions, lcq::kSceneEndScreen};
+        static constexpr int kJumps[] = {lcq::kSceneManual, lcq::kSceneOptions, lcq::kSceneEndScreen,
+                                         lcq::kSceneShopHub};
         for (long long i = 0; i < actions; ++i) {
             const int roll = pick(100), x = pick(768), y = pick(480);
             std::string action;
@@ -498,7 +563,7 @@ class Replay {
                 action = "frames 60";
                 frames(60);
             } else {
-                const int scene = kJumps[pick(3)];
+                const int scene = kJumps[pick(4)];
                 action = "enter " + std::to_string(scene);
                 lcq::changeScene(*game_, rec_, scene);
             }
