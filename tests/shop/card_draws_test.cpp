@@ -8,6 +8,8 @@
 #include <set>
 #include <vector>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace lcq {
@@ -46,6 +48,10 @@ const CapsuleCase kCapsuleCases[] = {
     {"Series3C", 3, {0, 41, 0}, 21},
     {"Series3CLast", 3, {1, 2, 99}, 25},
 };
+
+void PrintTo(const CapsuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CapsuleDrawTest : public ::testing::TestWithParam<CapsuleCase> {};
 

@@ -18,6 +18,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace lcq {
@@ -96,6 +98,10 @@ const Fixture kFixtures[] = {
     {"members_card", membersCardFixture},
     {"members_card_no_join_date", noJoinDateFixture},
 };
+
+void PrintTo(const Fixture& f, std::ostream* os) {
+    *os << f.name;
+}
 
 std::vector<char> bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

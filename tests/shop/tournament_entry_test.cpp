@@ -9,6 +9,8 @@
 #include <random>
 #include <set>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace lcq {
@@ -20,11 +22,25 @@ struct OfferCase {
     int offered; // -1: the row stays empty
 };
 
+// clang-format off
 const OfferCase kOfferCases[] = {
     {0, 6, -1}, // not a member yet
-    {1, 0, 1},  {2, 0, -1}, {2, 1, 2}, {3, 2, -1}, {3, 3, 3},
-    {4, 4, -1}, {4, 5, 4},  {4, 6, 4}, {5, 0, 5},  {6, 6, -1}, // every tournament done
+    {1, 0,  1}, // the beginners' tournament always
+    {2, 0, -1},
+    {2, 1,  2},
+    {3, 2, -1},
+    {3, 3,  3},
+    {4, 4, -1},
+    {4, 5,  4},
+    {4, 6,  4},
+    {5, 0,  5}, // the national final always
+    {6, 6, -1}, // every tournament done
 };
+// clang-format on
+
+void PrintTo(const OfferCase& c, std::ostream* os) {
+    *os << "level " << c.tournamentLevel << ", comLevel " << c.comLevel;
+}
 
 class OfferedKindTest : public ::testing::TestWithParam<OfferCase> {};
 
