@@ -129,6 +129,9 @@ void enterCapsuleMachine(Game& g, Platform& p) {
     g.shell.outlinedFont = 1;
     g.shop.drawnCard = DrawnCard{};
     g.shop.inCapsuleZone = 0;
+    // The machine turns for the series chosen in front of it; a machine entered any other way turns
+    // for series 1, never for a series whose cards could not be kept.
+    if (g.shop.capsuleSeries < 1 || g.shop.capsuleSeries > 3) g.shop.capsuleSeries = 1;
     if (!loadBackdrop(g, p, "DATA\\bg12")) return;
     auto& layer1 = g.sprites.layer1;
     if (!loadPlaced(g, p, capsule(g), "DATA\\CC00r", 324, kCapsuleTop, 120, 170, 1)) return;
