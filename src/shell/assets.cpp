@@ -135,7 +135,8 @@ void startReceptionMusic(Game& g, Platform& p) {
 }
 
 void startShopMusic(Game& g, Platform& p) {
-    if (g.audio.bgmState != 0) return;
+    // The track is drawn only when it will be played: with the music off no random number is used.
+    if (g.profile.bgmEnabled != 1 || g.audio.bgmState != 0) return;
     static constexpr const char* kShopTracks[3] = {"SE\\bgm01", "SE\\bgm02", "SE\\bgm03"};
     const int pick = p.GetRandom(2);
     loadMusic(g, p, kShopTracks[pick]);

@@ -76,7 +76,7 @@ struct Game {
     FrontEndState frontEnd;
     std::int32_t listPage = 1;
     std::int32_t popupInputLock = 0; // the battle ignores left clicks until the ability banner's pause
-    std::int32_t shopVisitor = 0;
+    std::int32_t shopVisitor = 1;    // the visitor in the shop hub; the one visitor is there from the start
     PlayerProfile profile;
     DeckLeaders deckLeaders{};
     TournamentRecord tournament;

@@ -9,6 +9,7 @@
 #include "platform.h"
 #include "save_startup.h"
 #include "shop/deck_editor_scenes.h"
+#include "shop/shop_scenes.h"
 #include "tournament/battle_result.h"
 
 namespace lcq {
@@ -44,6 +45,14 @@ constexpr SceneHandlers kSceneHandlers[] = {
     {kSceneBracket,          enterBracket,         updateBracket,         drawBracketTexts,         onBracketLeftClick,         nullptr},
     {kSceneVictory,          enterVictory,         updateVictory,         drawVictoryTexts,         onVictoryLeftClick,         nullptr},
     {kSceneBattle,           enterBattle,          updateBattle,          drawBattleTexts,          onBattleLeftClick,          onBattleRightClick},
+    {kSceneFirstVisit,       enterFirstVisit,      updateFirstVisit,      drawFirstVisitTexts,      onFirstVisitLeftClick,      nullptr},
+    {kSceneShopHub,          enterShopHub,         updateShopHub,         drawShopHubTexts,         onShopHubLeftClick,         onShopHubRightClick},
+    {kSceneSpecialPacks,     enterSpecialPacks,    updateSpecialPacks,    drawSpecialPacksTexts,    onSpecialPacksLeftClick,    onSpecialPacksRightClick},
+    {kSceneSingleCards,      enterSingleCards,     updateSingleCards,     drawSingleCardsTexts,     onSingleCardsLeftClick,     onSingleCardsRightClick},
+    {kSceneSeriesChoice,     enterSeriesChoice,    updateSeriesChoice,    drawSeriesChoiceTexts,    onSeriesChoiceLeftClick,    onSeriesChoiceRightClick},
+    {kSceneCapsuleMachine,   enterCapsuleMachine,  updateCapsuleMachine,  drawCapsuleMachineTexts,  onCapsuleMachineLeftClick,  onCapsuleMachineRightClick},
+    {kSceneStampCard,        enterStampCard,       updateStampCard,       drawStampCardTexts,       nullptr,                    onStampCardRightClick},
+    {kSceneMembersCard,      enterMembersCard,     updateMembersCard,     drawMembersCardTexts,     nullptr,                    onMembersCardRightClick},
     {kSceneDeckList,         enterDeckList,        updateDeckList,        drawDeckListTexts,        onDeckListLeftClick,        onDeckListRightClick},
     {kSceneEditorCharacters, enterCharacterChoice, updateCharacterChoice, drawCharacterChoiceTexts, onCharacterChoiceLeftClick, onCharacterChoiceRightClick},
     {kSceneEditorItems,      enterItemChoice,      updateItemChoice,      drawItemChoiceTexts,      onItemChoiceLeftClick,      onItemChoiceRightClick},

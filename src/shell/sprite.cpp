@@ -73,6 +73,10 @@ void highlightOnHover(const Game& g, Sprite& s, const int idle) {
     s.state = hoverTest(g, s) ? 1 : idle;
 }
 
+void hoverButton(const Game& g, Sprite& button) {
+    highlightOnHover(g, button, 100);
+}
+
 void showCounter3(Game& g, int value) {
     auto& slots = g.sprites.layer4;
     const int v = std::clamp(value, 0, 999);
@@ -92,10 +96,10 @@ bool stepFadeOut(Sprite& sheet, int step) {
     return sheet.state == 1;
 }
 
-bool stepFadeIn(Sprite& sheet) {
+bool stepFadeIn(Sprite& sheet, int step) {
     if (sheet.state <= 0) return true;
     if (sheet.state < 255) {
-        sheet.state += 5;
+        sheet.state += step;
         return false;
     }
     sheet.state = 0;

@@ -54,6 +54,8 @@ bool hoverTest(const Game& g, const Sprite& s);
 // Hover highlighting: the slot is opaque (1) while the mouse is strictly inside it, else `idle` (100 for
 // ordinary buttons, 180 for menu bars and big single buttons).
 void highlightOnHover(const Game& g, Sprite& s, int idle);
+// An ordinary button: 1 while hovered, 100 otherwise.
+void hoverButton(const Game& g, Sprite& button);
 
 // Shows 0..999 as three digits in layer4 slots 0..2 over a digit strip, dimming leading zeros.
 void showCounter3(Game& g, int value);
@@ -61,8 +63,9 @@ void showCounter3(Game& g, int value);
 // Fades step a sheet's state once a frame; each returns true on the frame the fade is complete.
 // Fade-out: the sheet's state falls by `step` until it is exactly 1 (opaque black).
 bool stepFadeOut(Sprite& sheet, int step);
-// Fade-in: the state rises by 5 while it is below 255; on the frame after, the sheet is hidden.
-bool stepFadeIn(Sprite& sheet);
+// Fade-in: the state rises by `step` (5 on most screens) while it is below 255; on the frame after,
+// the sheet is hidden.
+bool stepFadeIn(Sprite& sheet, int step = 5);
 
 // The alpha a sprite of this state is drawn with (1 opaque; above 1, 255 - state, clamped at 0).
 int alphaForState(int state);

@@ -97,10 +97,6 @@ bool placePanelBackdrop(Game& g, Platform& p, const int image) {
     return true;
 }
 
-void hoverButton(const Game& g, Sprite& button) {
-    button.state = hoverTest(g, button) ? 1 : 100;
-}
-
 void hoverShownButton(const Game& g, Sprite& button) {
     if (button.state != 0) hoverButton(g, button);
 }

@@ -54,8 +54,6 @@ bool placePanelBackdrop(Game& g, Platform& p, int image);
 
 // --- Hover ---
 
-// Ordinary buttons: 1 hovered, 100 not. The second form leaves a hidden button (state 0) hidden.
-void hoverButton(const Game& g, Sprite& button);
 void hoverShownButton(const Game& g, Sprite& button);
 
 // --- The card list ---

@@ -91,6 +91,11 @@ TEST_F(MusicTest, NothingHappensWithMusicOff) {
     startReceptionMusic(g, p);
     playEndScreenMusic(g, p);
     EXPECT_TRUE(p.sounds.empty());
+    // No track is drawn for the shop either: the random number stays for whatever comes next.
+    p.randoms = {1};
+    startShopMusic(g, p);
+    EXPECT_TRUE(p.sounds.empty());
+    EXPECT_EQ(p.randoms.size(), 1u);
 }
 
 TEST_F(MusicTest, PauseKeepsTheTrackAndPlayResumesItLooping) {

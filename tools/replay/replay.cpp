@@ -1,10 +1,10 @@
 // lcq-replay: runs the real game headless with virtual time, a fixed random seed and input from a
 // script, and saves screenshots and the game state as JSON. See the README for the script language.
+#include "assets.h"
 #include "autoplay.h"
 #include "battle/battle.h"
 #include "battle_invariants.h"
 #include "cards/catalogue.h"
-#include "assets.h"
 #include "frontend_screens.h"
 #include "game.h"
 #include "main_loop.h"
@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -565,10 +566,32 @@ class Replay final : public lcq::replay::BotHands {
 
     // The screens a soak explores; entering any other scene sends it back to the title.
     static bool soakScene(int scene) {
-        return scene == lcq::kSceneTitle || scene == lcq::kSceneManual || scene == lcq::kSceneOptions ||
-               scene == lcq::kSceneEndScreen || scene == lcq::kSceneDeckChoice || scene == lcq::kSceneStageChoice ||
-               scene == lcq::kSceneBracket || scene == lcq::kSceneVictory ||
-               (scene >= lcq::kSceneDeckList && scene <= lcq::kSceneDeckContents);
+        switch (scene) {
+        case lcq::kSceneTitle:
+        case lcq::kSceneManual:
+        case lcq::kSceneOptions:
+        case lcq::kSceneEndScreen:
+        case lcq::kSceneFirstVisit:
+        case lcq::kSceneShopHub:
+        case lcq::kSceneSpecialPacks:
+        case lcq::kSceneSingleCards:
+        case lcq::kSceneSeriesChoice:
+        case lcq::kSceneCapsuleMachine:
+        case lcq::kSceneStampCard:
+        case lcq::kSceneMembersCard:
+        case lcq::kSceneDeckChoice:
+        case lcq::kSceneStageChoice:
+        case lcq::kSceneBracket:
+        case lcq::kSceneVictory:
+        case lcq::kSceneDeckList:
+        case lcq::kSceneEditorCharacters:
+        case lcq::kSceneEditorItems:
+        case lcq::kSceneDeckRegistered:
+        case lcq::kSceneDeckContents:
+            return true;
+        default:
+            return false;
+        }
     }
 
     // The deck files and the deck list on disk: every deck whole and legal or empty, its leader listed.
@@ -623,6 +646,47 @@ class Replay final : public lcq::replay::BotHands {
         return brokenSavedDecks();
     }
 
+    // The shop's steps and the profile values its screens change.
+    std::string brokenShopInvariant() const {
+        const lcq::Game& g = *game_;
+        const auto inRange = [](int v, int lo, int hi) { return lo <= v && v <= hi; };
+        const lcq::PlayerProfile& pr = g.profile;
+        if (!inRange(pr.points, 0, 999) || !inRange(pr.wpBalance, 0, 999)) return "points or wp out of range";
+        if (!inRange(pr.patCount, 0, 99) || !inRange(pr.stampCount, 0, 48) ||
+            !inRange(pr.tournamentLevel, 0, 6))
+            return "a profile counter out of range";
+        const int step = g.shell.sceneStep;
+        switch (g.shell.currentScene) {
+        case lcq::kSceneFirstVisit:
+            if (!inRange(step, 0, 2) || !inRange(g.shop.dialogueLine, 0, 9))
+                return "first visit step or line";
+            break;
+        case lcq::kSceneShopHub: {
+            static constexpr int kHubSteps[] = {0, 1, 10, 11, 12, 13, 14, 20, 21, 22, 23, 30, 40, 90, 91, 92};
+            if (std::find(std::begin(kHubSteps), std::end(kHubSteps), step) == std::end(kHubSteps))
+                return "hub step";
+            break;
+        }
+        case lcq::kSceneSpecialPacks:
+            if (!inRange(step, 0, 8)) return "pack step";
+            break;
+        case lcq::kSceneSingleCards:
+            if (step != 0) return "showcase step";
+            break;
+        case lcq::kSceneCapsuleMachine:
+            if (!inRange(step, 0, 9) || !inRange(g.shop.capsuleSeries, 1, 2)) return "capsule step or series";
+            break;
+        case lcq::kSceneSeriesChoice:
+        case lcq::kSceneStampCard:
+        case lcq::kSceneMembersCard:
+            if (!inRange(step, 0, 1)) return "shop screen step";
+            break;
+        default:
+            break;
+        }
+        return {};
+    }
+
     // What must hold after every frame, whatever the player clicked; empty when all holds.
     std::string brokenInvariant() const {
         const lcq::Game& g = *game_;
@@ -660,19 +724,21 @@ class Replay final : public lcq::replay::BotHands {
             if ((step == 1) != (g.sprites.layer4[0].state == 1)) return "deck preview shown out of step";
             break;
         case lcq::kSceneStageChoice:
-            if (!inRange(step, 0, 2) || !inRange(g.shell.stageIndex, 0, 2)) return "stage choice step or stage";
+            if (!inRange(step, 0, 2) || !inRange(g.shell.stageIndex, 0, 2))
+                return "stage choice step or stage";
             break;
         case lcq::kSceneBracket:
             if (!inRange(step, 0, 6)) return "bracket step";
             if (!inRange(g.tournament.roundCounter, 0, 4)) return "bracket round";
             break;
         case lcq::kSceneVictory:
-            if (!inRange(step, 0, 3) || !inRange(g.shell.sceneCounter, 0, 25)) return "victory step or bobbing";
+            if (!inRange(step, 0, 3) || !inRange(g.shell.sceneCounter, 0, 25))
+                return "victory step or bobbing";
             break;
         default:
             break;
         }
-        return {};
+        return brokenShopInvariant();
     }
 
     // Random play from a seed: moves, clicks, right clicks, keys and jumps between the screens,
@@ -687,9 +753,9 @@ class Replay final : public lcq::replay::BotHands {
         static constexpr int kKeys[] = {lcq::kKeyEsc, lcq::kKeyF1, lcq::kKeyDelete};
         // A jump past the deck choice still finds battle cards, as the deck choice would leave them.
         lcq::setPlayerBattleCards(game_->battle, lcq::DeckCards{2, 3, 6, 9, 12, 18, 19, 1, 3, 7});
-        static constexpr int kJumps[] = {lcq::kSceneManual,      lcq::kSceneOptions,     lcq::kSceneEndScreen,
-                                         lcq::kSceneDeckChoice,  lcq::kSceneStageChoice, lcq::kSceneBracket,
-                                         lcq::kSceneVictory,     lcq::kSceneDeckList};
+        static constexpr int kJumps[] = {lcq::kSceneManual,     lcq::kSceneOptions,     lcq::kSceneEndScreen,
+                                         lcq::kSceneDeckChoice, lcq::kSceneStageChoice, lcq::kSceneBracket,
+                                         lcq::kSceneVictory,    lcq::kSceneDeckList,    lcq::kSceneShopHub};
         for (long long i = 0; i < actions; ++i) {
             const int roll = pick(100), x = pick(768), y = pick(480);
             std::string action;

@@ -1,0 +1,150 @@
+// The first visit: the shop manager greets a new player, registers them as a member with the
+// starter deck and 10 points, introduces herself and hands over to the hub.
+#include "assets.h"
+#include "game.h"
+#include "platform.h"
+#include "save/save_data.h"
+#include "save_startup.h"
+#include "scenes.h"
+#include "shop/message_window.h"
+#include "shop/shop_parts.h"
+#include "shop/shop_scenes.h"
+
+namespace lcq {
+
+namespace {
+
+constexpr int kRegisterButtonSlot = 5; // layer3
+constexpr int kRegistrationPoints = 10;
+
+// The lines of the first visit, shown in this order; line 3 waits for the register button.
+// clang-format off
+constexpr DialogueLineSet kFirstVisitLines[] = {
+    {1, {{{"いらっしゃいませ～。", 15}}}},
+    {2, {{{"あっ！はじめての方ですね？", 15}}}},
+    {3, {{{"会員登録なさいますか？", 15}, {"只今ポイントサービス中ですよ♪", 35}}}},
+    {4, {{{"ありがとうございます！", 15}, {"ではお手数ですがこちらにお名前のご記入を――", 35}}}},
+    {5, {{{"ありがとうございます♪", 15}, {"ではこちら当店の会員証とサービスでお渡しして", 35}, {"いるスターターデッキです。どうぞ。", 55}}}},
+    {6, {{{"何か分からないこと等ございましたら何なりと", 15}, {"お申し付け下さい。", 35}}}},
+    {7, {{{"あっ、申し遅れました。", 15}, {"わたくし店長のピコルと申します。", 35}}}},
+    {8, {{{"以後お見知りおきを～。", 15}}}},
+    {9, {{{"それではどうぞごゆっくりお楽しみ下さい。", 15}}}},
+};
+// clang-format on
+constexpr int kFirstVisitLineCount = int(sizeof kFirstVisitLines / sizeof kFirstVisitLines[0]);
+
+constexpr int kAskToRegister = 3;
+constexpr int kRegistered = 4;
+constexpr int kLastLine = 9;
+
+enum FirstVisitStep { kFadingIn = 0, kTalking = 1, kFadingOut = 2 };
+
+Sprite& registerButton(Game& g) {
+    return g.sprites.layer3[kRegisterButtonSlot];
+}
+
+Sprite& fadeSheet(Game& g) {
+    return g.sprites.layer4[kFadeSlot];
+}
+
+// The new member's save files: the join date and statistics, the starter deck and collection, and
+// last the profile, whose tournament level makes the title lead to the hub from now on. Written in
+// this order so that a registration cut short is simply done again at the next visit. The 10 points
+// are kept at once; the counter shows them once the starter deck has been handed over.
+void registerMember(Game& g, Platform& p) {
+    createStats(saveFolder(), p.GetLocalDateTime());
+    writeStarterData(saveFolder(), g.deckLeaders);
+    g.profile.tournamentLevel = 1;
+    g.profile.points = kRegistrationPoints;
+    storeProfile(g);
+}
+
+void nextLine(Game& g, Platform& p) {
+    int& line = g.shop.dialogueLine;
+    if (line != kLastLine) playEffect(p, "SE\\03");
+    if (line == kAskToRegister) {
+        hideMessageWindow(g);
+        registerButton(g).state = 100;
+    } else if (line == kRegistered || line == kLastLine) {
+        hideMessageWindow(g);
+        fadeSheet(g).state = 256;
+        g.shell.sceneStep = kFadingOut;
+    } else {
+        line += 1;
+    }
+}
+
+void fadeOut(Game& g, Platform& p) {
+    Sprite& sheet = fadeSheet(g);
+    const bool done = stepFadeOut(sheet, 5);
+    const bool leaving = g.shop.dialogueLine == kLastLine;
+    if (leaving && g.audio.bgmState > 0) p.SetSoundVolume(sheet.state, g.audio.bgmHandle);
+    if (!done) return;
+    p.WaitMillis(1200);
+    if (leaving) {
+        musicControl(g, p, kMusicRelease);
+        changeScene(g, p, kSceneShopHub);
+        return;
+    }
+    refreshPointsDisplay(g);
+    g.shell.sceneStep = kFadingIn;
+}
+
+} // namespace
+
+void enterFirstVisit(Game& g, Platform& p) {
+    p.SetFontType(1);
+    g.shell.outlinedFont = 1;
+    g.shop.dialogueLine = 0;
+    if (!loadShopInterior(g, p)) return;
+    auto& layer3 = g.sprites.layer3;
+    if (!loadPlaced(g, p, layer3[0], "DATA\\SH01", 480, 182, 103, 100, 1)) return;
+    if (!loadPlaced(g, p, layer3[1], "DATA\\SH02", 653, 179, 93, 103, 1)) return;
+    if (!loadPlaced(g, p, registerButton(g), "DATA\\sys01", 284, 210, 200, 60, 0)) return;
+    registerButton(g).srcY = kFaceConfirm;
+    if (!loadPointsDisplay(g, p, layer3[kPointsPanelSlot], 156)) return;
+    if (!loadMessageWindow(g, p)) return;
+    if (!loadFadeSheet(g, p)) return;
+    startReceptionMusic(g, p);
+}
+
+void updateFirstVisit(Game& g, Platform& p) {
+    switch (g.shell.sceneStep) {
+    case kFadingIn:
+        if (!stepFadeIn(fadeSheet(g))) break;
+        p.WaitMillis(300);
+        showMessageWindow(g, kFaceSmiling);
+        g.shop.dialogueLine += 1;
+        g.shell.sceneStep = kTalking;
+        break;
+    case kTalking:
+        if (registerButton(g).state != 0) hoverButton(g, registerButton(g));
+        break;
+    case kFadingOut:
+        fadeOut(g, p);
+        break;
+    default:
+        break;
+    }
+}
+
+void drawFirstVisitTexts(Game& g, Platform& p) {
+    drawWpBalance(g, p);
+    drawMessageLines(g, p, findLineSet(kFirstVisitLines, kFirstVisitLineCount, g.shop.dialogueLine));
+}
+
+// There is no way to decline: the register button is the only thing that moves line 3 on.
+void onFirstVisitLeftClick(Game& g, Platform& p) {
+    if (g.shell.sceneStep != kTalking) return;
+    if (registerButton(g).state == 1) {
+        playEffect(p, "SE\\02");
+        showMessageWindow(g, kFaceSmiling);
+        registerButton(g).state = 0;
+        registerMember(g, p);
+        g.shop.dialogueLine = kRegistered;
+    } else if (messageWindowShown(g)) {
+        nextLine(g, p);
+    }
+}
+
+} // namespace lcq

@@ -1,0 +1,94 @@
+// The series choice in front of the capsule machine: one panel per series; the first two can be
+// chosen, the third is still in preparation.
+#include "assets.h"
+#include "cards/catalogue.h"
+#include "game.h"
+#include "platform.h"
+#include "save/save_data.h"
+#include "save_startup.h"
+#include "scenes.h"
+#include "shop/shop_parts.h"
+#include "shop/shop_scenes.h"
+
+#include <algorithm>
+
+namespace lcq {
+
+namespace {
+
+constexpr int kMaxPanels = 8; // two rows of four
+constexpr int kPanelsPerRow = 4;
+constexpr int kOpenSeries = 2; // the machine holds capsules of series 1 and 2 so far
+constexpr int kPanelDimmed = 100;
+
+enum SeriesStep { kFadingIn = 0, kChoosing = 1 };
+
+int panelCount(const Game& g) {
+    return std::clamp(g.shop.seriesPanels, 0, kMaxPanels);
+}
+
+Sprite& panel(Game& g, int k) {
+    return g.sprites.layer1[k];
+}
+
+} // namespace
+
+// Panel k shows series k + 1. Up to three series stand in one row; with four or more the panels
+// fill two rows of four.
+void enterSeriesChoice(Game& g, Platform& p) {
+    p.SetFontType(1);
+    g.shell.outlinedFont = 1;
+    g.shop.seriesPanels = std::min(kMaxPanels, seriesCount(loadCatalogueLimits(saveFolder())));
+    if (!loadBackdrop(g, p, "DATA\\bg07")) return;
+    if (!loadSprite(g, p, panel(g, 0), "DATA\\sys11")) return;
+    const int count = panelCount(g);
+    const bool twoRows = count >= 4;
+    for (int k = 0; k < count; ++k) {
+        const int x = 69 + 160 * (k % kPanelsPerRow);
+        const int y = twoRows ? 53 + 214 * (k / kPanelsPerRow) : 153;
+        panel(g, k).image = panel(g, 0).image;
+        placeSprite(panel(g, k), x, y, 150, 200, kPanelDimmed);
+        panel(g, k).srcX = 150 * k;
+    }
+    if (!loadPointsDisplay(g, p, g.sprites.layer3[kPointsPanelSlot], 156)) return;
+    loadFadeSheet(g, p);
+}
+
+void updateSeriesChoice(Game& g, Platform&) {
+    if (g.shell.sceneStep == kFadingIn) {
+        if (stepFadeIn(g.sprites.layer4[kFadeSlot], 10)) g.shell.sceneStep = kChoosing;
+        return;
+    }
+    for (int k = 0; k < panelCount(g); ++k)
+        hoverButton(g, panel(g, k));
+}
+
+void drawSeriesChoiceTexts(Game& g, Platform& p) {
+    drawWpBalance(g, p);
+    useOutlinedFont(g, p);
+    p.DrawText(257, 20, "購入するシリーズを選んで下さい", g.colours.white, g.colours.black);
+    if (g.shell.sceneStep == kChoosing) p.DrawText(416, 356, "  準備中", g.colours.yellow, g.colours.black);
+}
+
+void onSeriesChoiceLeftClick(Game& g, Platform& p) {
+    if (g.shell.sceneStep != kChoosing) return;
+    for (int k = 0; k < panelCount(g); ++k) {
+        if (panel(g, k).state != 1) continue;
+        if (k >= kOpenSeries) {
+            playEffect(p, "SE\\43");
+            return;
+        }
+        playEffect(p, "SE\\02");
+        g.shop.capsuleSeries = k + 1;
+        changeScene(g, p, kSceneCapsuleMachine);
+        return;
+    }
+}
+
+void onSeriesChoiceRightClick(Game& g, Platform& p) {
+    if (g.shell.sceneStep != kChoosing) return;
+    playEffect(p, "SE\\21");
+    changeScene(g, p, kSceneShopHub);
+}
+
+} // namespace lcq

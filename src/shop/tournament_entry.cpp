@@ -1,0 +1,173 @@
+// The tournament entry at the counter: the list of tournaments offered, the confirmation, and the
+// fade to the bracket once the new tournament has been drawn.
+#include "assets.h"
+#include "game.h"
+#include "platform.h"
+#include "save_startup.h"
+#include "scenes.h"
+#include "shop/shop_hub.h"
+#include "shop/shop_parts.h"
+#include "tournament/tournament_flow.h"
+
+namespace lcq {
+
+namespace {
+
+// The names of the kinds in the entry list.
+constexpr const char* kKindNames[kTournamentKindCount] = {
+    "定例大会",         // 0
+    "初級トーナメント", // 1
+    "中級トーナメント", // 2
+    "上級トーナメント", // 3
+    "全国大会 予選",    // 4
+    "全国大会 決勝",    // 5
+};
+
+// The lowest comLevel at which each kind beside the regular tournament is offered.
+constexpr int kKindComLevel[kTournamentKindCount] = {0, 0, 1, 3, 5, 0};
+
+constexpr int kRegularRowY = 160;
+constexpr int kOfferedRowY = 200;
+constexpr int kBackRowY = 280;
+
+constexpr int kChooseLine = 2;
+constexpr int kRegularConfirmLine = 3;
+constexpr int kKindConfirmLine = 4;
+constexpr int kEnteredLine = 5;
+
+// clang-format off
+constexpr DialogueLineSet kEntryLines[] = {
+    {kChooseLine,         {{{"どの大会にエントリーなさいますか？", 15}}}},
+    {kRegularConfirmLine, {{{"定例大会でよろしいですか？", 15}, {"　＊参加人数８人（３回戦）", 40}}}},
+    {kEnteredLine,        {{{"エントリー完了しました！", 15}, {"優勝目指してがんばって下さい。", 35}}}},
+};
+
+// Line 4 asks about the chosen kind, 1..5.
+constexpr DialogueLineSet kKindConfirmLines[] = {
+    {kKindConfirmLine, {{{"初級トーナメントでよろしいですか？", 15}, {"　＊参加人数４人（２回戦）", 40}}}}, // 1
+    {kKindConfirmLine, {{{"中級トーナメントでよろしいですか？", 15}, {"　＊参加人数８人（３回戦）", 40}}}}, // 2
+    {kKindConfirmLine, {{{"上級トーナメントでよろしいですか？", 15}, {"　＊参加人数８人（３回戦）", 40}}}}, // 3
+    {kKindConfirmLine, {{{"全国大会 予選でよろしいですか？", 15}, {"　＊参加人数８人（３回戦）", 40}}}},   // 4
+    {kKindConfirmLine, {{{"全国大会 決勝でよろしいですか？", 15}, {"　＊参加人数４人（２回戦）", 40}}}},   // 5
+};
+// clang-format on
+
+// The list as it stands for this player: the regular tournament, the offered kind's row (empty and
+// not selectable when none is offered), and "戻る".
+struct EntryList {
+    PanelRow rows[3];
+};
+
+EntryList entryList(const Game& g) {
+    const int kind = offeredTournamentKind(g.profile.tournamentLevel, g.profile.comLevel);
+    EntryList list{{
+        {kKindNames[0], kRegularRowY, true},
+        {kind >= 0 ? kKindNames[kind] : " ", kOfferedRowY, kind >= 0},
+        {"戻る", kBackRowY, true},
+    }};
+    return list;
+}
+
+void chooseKind(Game& g, Platform& p, int kind, int line) {
+    playEffect(p, "SE\\03");
+    hideMenuPanel(g);
+    showYesNoButtons(g, kFaceYes, kFaceNo);
+    g.shop.chosenKind = kind;
+    g.shop.dialogueLine = line;
+    g.shell.sceneStep = kEntryConfirm;
+}
+
+void onListClick(Game& g, Platform& p) {
+    const EntryList list = entryList(g);
+    const PanelRow* row = cursorRow(g, list.rows, 3);
+    if (!row) return;
+    if (row->y == kRegularRowY) {
+        chooseKind(g, p, 0, kRegularConfirmLine);
+    } else if (row->y == kOfferedRowY) {
+        chooseKind(g, p, g.profile.tournamentLevel, kKindConfirmLine);
+    } else {
+        playEffect(p, "SE\\21");
+        hideMenuPanel(g);
+        hideMessageWindow(g);
+        g.shell.sceneStep = kHubIdle;
+    }
+}
+
+// Answering no goes back to the list, not to the idle hub.
+void onConfirmClick(Game& g, Platform& p) {
+    if (yesHovered(g)) {
+        playEffect(p, "SE\\02");
+        hideYesNoButtons(g);
+        g.shell.battleMode = 10;
+        g.shop.dialogueLine = kEnteredLine;
+        g.shell.sceneStep = kEntryDone;
+    } else if (noHovered(g)) {
+        playEffect(p, "SE\\21");
+        hideYesNoButtons(g);
+        showMenuPanel(g);
+        g.shop.dialogueLine = kChooseLine;
+        g.shell.sceneStep = kEntryList;
+    }
+}
+
+} // namespace
+
+int offeredTournamentKind(int tournamentLevel, int comLevel) {
+    if (tournamentLevel < 1 || tournamentLevel > 5) return -1;
+    return comLevel >= kKindComLevel[tournamentLevel] ? tournamentLevel : -1;
+}
+
+void updateTournamentEntry(Game& g, Platform& p) {
+    switch (g.shell.sceneStep) {
+    case kEntryList: {
+        const EntryList list = entryList(g);
+        hoverPanelRows(g, list.rows, 3);
+        break;
+    }
+    case kEntryConfirm:
+        hoverYesNoButtons(g);
+        break;
+    case kEntryFadingOut:
+        if (!stepFadeOut(g.sprites.layer4[kFadeSlot], 5)) break;
+        createTournament(saveFolder(), p, g.shop.chosenKind);
+        changeScene(g, p, kSceneBracket);
+        break;
+    default:
+        break;
+    }
+}
+
+void drawTournamentList(Game& g, Platform& p) {
+    if (g.shell.sceneStep != kEntryList) return;
+    const EntryList list = entryList(g);
+    drawPanelRows(g, p, list.rows, 3);
+}
+
+void onTournamentEntryClick(Game& g, Platform& p) {
+    switch (g.shell.sceneStep) {
+    case kEntryList:
+        onListClick(g, p);
+        break;
+    case kEntryConfirm:
+        onConfirmClick(g, p);
+        break;
+    case kEntryDone:
+        hideMessageWindow(g);
+        g.sprites.layer4[kFadeSlot].state = 256;
+        g.shell.sceneStep = kEntryFadingOut;
+        break;
+    default:
+        break;
+    }
+}
+
+const DialogueLineSet* tournamentEntryLines(const Game& g) {
+    const int line = g.shop.dialogueLine;
+    if (line == kKindConfirmLine) {
+        const int kind = g.shop.chosenKind;
+        return kind >= 1 && kind <= 5 ? &kKindConfirmLines[kind - 1] : nullptr;
+    }
+    return findLineSet(kEntryLines, int(sizeof kEntryLines / sizeof kEntryLines[0]), line);
+}
+
+} // namespace lcq

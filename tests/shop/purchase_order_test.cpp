@@ -1,0 +1,136 @@
+// The order of the save writes of a registration and of a purchase. A program that ends between
+// two writes must leave the player with the card they paid for: the card goes into the collection
+// before the price is written, and the statistics come last.
+#include "fake_platform.h"
+#include "game.h"
+#include "game_folder_fixture.h"
+#include "main_loop.h"
+#include "save/save_data.h"
+#include "save/save_file.h"
+#include "scenes.h"
+#include "shop/shop_state.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace lcq {
+namespace {
+
+// Notes the file of every save write, in order.
+class WriteLog : public WriteFaults {
+  public:
+    int failure(WriteStep step, const std::filesystem::path& target) override {
+        if (step == WriteStep::kCreate) files.push_back(target.filename().string());
+        return 0;
+    }
+    std::vector<std::string> files;
+
+  private:
+    ScopedWriteFaults scope_{*this};
+};
+
+class PurchaseOrderTest : public lcq::testing::GameFolderTest {
+  protected:
+    void SetUp() override {
+        GameFolderTest::SetUp();
+        for (const char* name : {"bg00", "bg04", "bg11", "bg12", "sys01", "sys10", "sys12", "sys13", "sys14",
+                                 "sys15", "sys16", "sys17", "SH01", "SH02", "SH99", "no", "CC00", "CC00r"})
+            writePicture(name);
+        for (int n = 1; n <= 28; ++n) {
+            char name[8];
+            std::snprintf(name, sizeof name, "CC%02d", n);
+            writePicture(name);
+        }
+        // The wall pictures are ordinary bitmaps.
+        std::filesystem::create_directories(folder / "DATA" / "POS");
+        for (const char* name : {"p01.bmp", "p02.bmp", "p03.bmp"})
+            std::ofstream(folder / "DATA" / "POS" / name, std::ios::binary) << "BM a bitmap";
+        g = std::make_unique<Game>();
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            runFrame(*g, p);
+    }
+    void runUntilStep(int step) {
+        for (int i = 0; i < 3000 && g->shell.sceneStep != step; ++i)
+            runFrame(*g, p);
+        ASSERT_EQ(g->shell.sceneStep, step);
+    }
+    // Moves the mouse there for a frame, then presses and releases the left button.
+    void click(int x, int y) {
+        p.mouseX = x;
+        p.mouseY = y;
+        frames(1);
+        p.buttons = kMouseLeft;
+        frames(1);
+        p.buttons = 0;
+        frames(1);
+    }
+
+    FakePlatform p;
+    std::unique_ptr<Game> g;
+};
+
+TEST_F(PurchaseOrderTest, CapsuleTurnKeepsTheCardBeforeThePointsAndCountsItLast) {
+    createStats("DATA", p.GetLocalDateTime());
+    g->profile.points = 10;
+    g->shop.capsuleSeries = 1;
+    changeScene(*g, p, kSceneCapsuleMachine);
+    runUntilStep(1);
+    WriteLog log;
+    p.mouseX = 670;
+    p.mouseY = 300;
+    frames(1);
+    p.randoms = {0, 3, 0}; // class B, card 4
+    p.buttons = kMouseLeft;
+    frames(1);
+    p.buttons = 0;
+    EXPECT_EQ(log.files, (std::vector<std::string>{"card0", "pdata2", "pdata1", "pdata2"}));
+    EXPECT_EQ(loadSeriesFlags("DATA", 1)[3], 1);
+    EXPECT_EQ(g->profile.points, 8);
+}
+
+TEST_F(PurchaseOrderTest, PackPurchaseKeepsTheCardBeforeTheWp) {
+    createStats("DATA", p.GetLocalDateTime());
+    g->profile.wpBalance = 300;
+    changeScene(*g, p, kSceneSpecialPacks);
+    click(170, 200); // the Platinum pack
+    ASSERT_EQ(g->shell.sceneStep, 1);
+    WriteLog log;
+    p.randoms = {0, 0};
+    click(200, 440); // yes
+    EXPECT_EQ(log.files, (std::vector<std::string>{"card0", "pdata2", "pdata1", "pdata2"}));
+    EXPECT_EQ(loadSeriesFlags("DATA", 1)[11], 1);
+    EXPECT_EQ(g->profile.wpBalance, 0);
+}
+
+// The profile's tournament level is what makes the title lead to the hub: it is written last, so a
+// registration cut short is simply done again.
+TEST_F(PurchaseOrderTest, RegistrationWritesTheProfileLast) {
+    changeScene(*g, p, kSceneFirstVisit);
+    for (int line = 1; line < 3; ++line) {
+        runUntilStep(1);
+        click(400, 420);
+    }
+    click(400, 420); // line 3: the register button appears
+    WriteLog log;
+    click(384, 240);
+    ASSERT_FALSE(log.files.empty());
+    EXPECT_EQ(log.files.front(), "pdata0");
+    EXPECT_EQ(log.files.back(), "pdata2");
+    EXPECT_EQ(std::count(log.files.begin(), log.files.end(), "pdata2"), 1);
+    PlayerProfile saved;
+    loadProfile("DATA", saved);
+    EXPECT_EQ(saved.tournamentLevel, 1);
+    EXPECT_EQ(saved.points, 10);
+}
+
+} // namespace
+} // namespace lcq
