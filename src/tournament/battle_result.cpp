@@ -254,9 +254,10 @@ void drawFreeMenu(Game& g, Platform& p) {
     drawMenuFrames(g, p);
 }
 
+// The tournament goes on from the bracket, so its next match is a live choice.
 void drawTournamentMenu(Game& g, Platform& p) {
     const Colours& c = g.colours;
-    p.DrawText(337, 180, "次の試合へ", c.grey, c.black);
+    p.DrawText(337, 180, "次の試合へ", c.white, c.black);
     p.DrawText(356, 240, "棄　権", c.white, c.black);
     drawMenuFrames(g, p);
 }
@@ -367,6 +368,10 @@ void onBattleResultLeftClick(Game& g, Platform& p) {
         break;
     case kResultTournamentMenu:
         if (bar.state == 1 && bar.y == kMenuRow3) leaveByMenu(g, p, "SE\\03");
+        if (bar.state == 1 && bar.y == kMenuRow1) {
+            playEffect(p, "SE\\02");
+            changeScene(g, p, kSceneBracket);
+        }
         break;
     default:
         break;

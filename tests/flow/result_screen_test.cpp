@@ -403,12 +403,26 @@ TEST_F(ResultScreenTest, ATournamentWinLeadsToTheTournamentMenuUntilTheTournamen
     EXPECT_EQ(texts(), (std::vector<std::string>{"次の試合へ", "棄　権"}));
     moveTo(300, 215); // no second row here
     EXPECT_EQ(bar().y, 182);
-    click(300, 185);
-    EXPECT_EQ(step(), kResultTournamentMenu);
     click(300, 245);
     EXPECT_EQ(g->shell.currentScene, kSceneEndScreen);
     EXPECT_EQ(effectsPlayed().back(), "SE\\03");
     EXPECT_EQ(g->frontEnd.returnToShop, 1);
+}
+
+TEST_F(ResultScreenTest, TheNextMatchOfATournamentStartsFromTheBracket) {
+    writeTournament({2, 1, {3, 5, 8, 11, 14, 19, 24}, {}});
+    g->shell.battleMode = 10;
+    g->profile.bgmEnabled = 0;
+    battleEnds(true);
+    rate();
+    closeWindow();
+    declineLearning();
+    ASSERT_EQ(step(), kResultTournamentMenu);
+    click(300, 185);
+    EXPECT_EQ(g->shell.currentScene, kSceneBracket);
+    EXPECT_EQ(effectsPlayed().back(), "SE\\02");
+    EXPECT_EQ(g->tournament.roundCounter, 2);
+    EXPECT_EQ(g->sprites.layer4[kBracketButtonSlot].srcY, 60); // the next-match face
 }
 
 TEST_F(ResultScreenTest, WinningTheFinalGoesToTheBracketForTheVictory) {
