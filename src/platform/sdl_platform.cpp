@@ -33,6 +33,7 @@ constexpr std::size_t kSoundLogLimit = 4096;
 constexpr int kFileSlotChannel = 0; // PlaySoundFile's one shared slot
 
 struct Image {
+    bool live = false;
     SDL_Surface* surface = nullptr; // kept for the opaque texture made on demand
     SDL_Texture* keyed = nullptr;   // magenta transparent
     SDL_Texture* opaque = nullptr;  // magenta drawn as it is (backdrops)
@@ -128,7 +129,7 @@ struct SdlPlatform::Impl {
 
     // ---- helpers ----
     Image* image(int handle) {
-        if (handle < 0 || handle >= int(images.size()) || !images[handle].keyed) return nullptr;
+        if (handle < 0 || handle >= int(images.size()) || !images[handle].live) return nullptr;
         return &images[handle];
     }
     Sound* sound(int handle) {
@@ -315,7 +316,9 @@ int SdlPlatform::InitPlatform() {
         return -1;
     }
     m.sdlStarted = true;
-    if (m.options.headless) {
+    if (m.options.headless && !m.options.drawing) {
+        // Logic only: no surface, renderer or fonts.
+    } else if (m.options.headless) {
         m.offscreen =
             SDL_CreateRGBSurfaceWithFormat(0, kGameWidth, kGameHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         m.renderer = m.offscreen ? SDL_CreateSoftwareRenderer(m.offscreen) : nullptr;
@@ -336,27 +339,32 @@ int SdlPlatform::InitPlatform() {
             }
         }
     }
-    if (!m.renderer || (!m.options.headless && !m.frame)) {
+    const bool drawing = m.options.drawing || !m.options.headless;
+    if (drawing && (!m.renderer || (!m.options.headless && !m.frame))) {
         std::fprintf(stderr, "lcq: cannot create the game window: %s\n", SDL_GetError());
         ShutdownPlatform();
         return -1;
     }
-    if (TTF_Init() != 0) {
+    if (!drawing) {
+        // No fonts to open.
+    } else if (TTF_Init() != 0) {
         std::fprintf(stderr, "lcq: cannot start font rendering: %s\n", TTF_GetError());
         ShutdownPlatform();
         return -1;
     }
-    m.bodyFont = TTF_OpenFont(m.options.fontPath.c_str(), kFontPixels);
-    m.edgeFont = TTF_OpenFont(m.options.fontPath.c_str(), kFontPixels);
-    if (!m.bodyFont || !m.edgeFont) {
-        std::fprintf(stderr, "lcq: cannot open the font %s: %s\n", m.options.fontPath.c_str(),
-                     TTF_GetError());
-        ShutdownPlatform();
-        return -1;
+    if (drawing) {
+        m.bodyFont = TTF_OpenFont(m.options.fontPath.c_str(), kFontPixels);
+        m.edgeFont = TTF_OpenFont(m.options.fontPath.c_str(), kFontPixels);
+        if (!m.bodyFont || !m.edgeFont) {
+            std::fprintf(stderr, "lcq: cannot open the font %s: %s\n", m.options.fontPath.c_str(),
+                         TTF_GetError());
+            ShutdownPlatform();
+            return -1;
+        }
+        TTF_SetFontOutline(m.edgeFont, kEdgePixels);
+        TTF_SetFontHinting(m.bodyFont, TTF_HINTING_LIGHT);
+        TTF_SetFontHinting(m.edgeFont, TTF_HINTING_LIGHT);
     }
-    TTF_SetFontOutline(m.edgeFont, kEdgePixels);
-    TTF_SetFontHinting(m.bodyFont, TTF_HINTING_LIGHT);
-    TTF_SetFontHinting(m.edgeFont, TTF_HINTING_LIGHT);
 
     // No sound device means silent play, not a failure.
     if (m.options.sound && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
@@ -456,7 +464,10 @@ void SdlPlatform::ClearScreen() {
 
 void SdlPlatform::FlipScreen() {
     Impl& m = *impl_;
-    if (!m.renderer) return;
+    if (!m.renderer) {
+        if (m.options.virtualClock) m.virtualMicros += 16667; // a logic-only frame takes its time too
+        return;
+    }
     ++m.frames;
     if (m.screenshotRequested) {
         m.screenshotRequested = false;
@@ -480,28 +491,52 @@ void SdlPlatform::SetColorKey(int r, int g, int b) {
     impl_->key = SDL_Color{Uint8(r), Uint8(g), Uint8(b), 255};
 }
 
+namespace {
+
+// Without drawing a picture is only checked: a bitmap's signature and a sane size in its header.
+bool readBitmapHeader(const std::filesystem::path& file, int& width, int& height) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return false;
+    unsigned char h[26] = {};
+    const bool read = std::fread(h, 1, sizeof h, f) == sizeof h;
+    std::fclose(f);
+    if (!read || h[0] != 'B' || h[1] != 'M') return false;
+    auto le32 = [&h](int at) {
+        return std::int32_t(h[at] | h[at + 1] << 8 | h[at + 2] << 16 | h[at + 3] << 24);
+    };
+    width = le32(18);
+    height = std::abs(le32(22));
+    return width > 0 && width <= 16384 && height > 0 && height <= 16384;
+}
+
+} // namespace
+
 int SdlPlatform::LoadImage(std::string_view path) {
     Impl& m = *impl_;
-    if (!m.renderer) return -1;
     const std::filesystem::path file = resolveGamePath(path);
-    SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
-    if (!loaded) return -1;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-    SDL_FreeSurface(loaded);
-    if (!surface) return -1;
-    SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, m.key.r, m.key.g, m.key.b));
     Image img;
-    img.surface = surface;
-    img.keyed = SDL_CreateTextureFromSurface(m.renderer, surface);
-    img.width = surface->w;
-    img.height = surface->h;
+    img.live = true;
     img.name = std::string(path);
-    if (!img.keyed) {
-        SDL_FreeSurface(surface);
+    if (m.renderer) {
+        SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
+        if (!loaded) return -1;
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+        SDL_FreeSurface(loaded);
+        if (!surface) return -1;
+        SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, m.key.r, m.key.g, m.key.b));
+        img.surface = surface;
+        img.keyed = SDL_CreateTextureFromSurface(m.renderer, surface);
+        img.width = surface->w;
+        img.height = surface->h;
+        if (!img.keyed) {
+            SDL_FreeSurface(surface);
+            return -1;
+        }
+    } else if (!m.initialised || m.options.drawing || !readBitmapHeader(file, img.width, img.height)) {
         return -1;
     }
     for (std::size_t i = 0; i < m.images.size(); ++i) {
-        if (!m.images[i].keyed) {
+        if (!m.images[i].live) {
             m.images[i] = std::move(img);
             return int(i);
         }
@@ -518,6 +553,7 @@ void SdlPlatform::DeleteAllImages() {
 void SdlPlatform::DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, int handle, bool transparent,
                                 bool mirror) {
     Impl& m = *impl_;
+    if (!m.renderer) return;
     Image* img = m.image(handle);
     if (!img || w <= 0 || h <= 0) return;
     SDL_Texture* t = m.textureFor(*img, transparent);
@@ -534,6 +570,7 @@ void SdlPlatform::DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, 
 
 void SdlPlatform::DrawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transparent) {
     Impl& m = *impl_;
+    if (!m.renderer) return;
     Image* img = m.image(handle);
     if (!img || x2 <= x1 || y2 <= y1) return;
     SDL_Texture* t = m.textureFor(*img, transparent);
@@ -546,6 +583,7 @@ void SdlPlatform::DrawImageStretched(int x1, int y1, int x2, int y2, int handle,
 void SdlPlatform::DrawImageRotated(int cx, int cy, double scale, float angleRadians, int handle,
                                    bool transparent, bool mirror) {
     Impl& m = *impl_;
+    if (!m.renderer) return;
     Image* img = m.image(handle);
     if (!img) return;
     SDL_Texture* t = m.textureFor(*img, transparent);
@@ -749,6 +787,10 @@ void SdlPlatform::setScriptedMouse(int x, int y, int buttons) {
 
 void SdlPlatform::setScriptedKey(int keyCode, bool down) {
     if (keyCode >= 0 && keyCode < 256) impl_->scriptedKeys[keyCode] = down;
+}
+
+void SdlPlatform::reseed(std::uint32_t seed) {
+    impl_->random.seed(seed);
 }
 
 void SdlPlatform::requestClose() {

@@ -20,6 +20,9 @@ struct SdlPlatformOptions {
     std::uint32_t seed = 1;
     bool recordSounds = false; // keep a log of started sounds for inspection
     bool sound = true;         // false: play silently, as without a sound device
+    // false (headless only): nothing is rasterised or presented. Pictures are checked and given
+    // handles without being decoded, texts are not rendered; clock, input and sound work as always.
+    bool drawing = true;
     std::string fontPath = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
     std::string screenshotDir = "screenshots"; // where F12 saves PNG files
 };
@@ -76,6 +79,7 @@ class SdlPlatform final : public Platform {
     void setScriptedMouse(int x, int y, int buttons);
     void setScriptedKey(int keyCode, bool down);
     void requestClose();                             // as the window's close button
+    void reseed(std::uint32_t seed);                 // GetRandom starts the sequence of this seed
     bool saveScreenshot(const std::string& pngFile); // the last presented frame, 768x480
     std::string imageName(int handle) const;         // the path an image was loaded from, "" if none
     bool hasImage(int handle) const;                 // the handle holds a loaded picture

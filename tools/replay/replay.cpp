@@ -49,6 +49,7 @@ struct Options {
     std::optional<lcq::LocalDateTime> date;
     bool timing = false; // print the wall-clock time of the first presented frame
     std::string record;  // write every command carried out, the bot's clicks included, as a script
+    bool drawing = true; // false with --no-render: the game runs, nothing is rasterised or presented
 };
 
 struct Command {
@@ -58,7 +59,7 @@ struct Command {
 
 void usage() {
     std::fprintf(stderr, "usage: lcq-replay [--game-dir DIR] [--seed N] [--max-frames N] [--date YYYY-MM-DD] "
-                         "[--timing] [--record FILE] SCRIPT\n");
+                         "[--timing] [--record FILE] [--no-render] SCRIPT\n");
 }
 
 bool parseNumber(const std::string& s, long long& out) {
@@ -94,6 +95,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             auto v = value();
             if (!v) return std::nullopt;
             o.record = *v;
+        } else if (a == "--no-render") {
+            o.drawing = false;
         } else if (a == "--timing") {
             o.timing = true;
         } else if (a == "--date") {
@@ -233,6 +236,7 @@ class Replay final : public lcq::replay::BotHands {
         p.seeded = true;
         p.seed = o.seed;
         p.recordSounds = true;
+        p.drawing = o.drawing;
         return p;
     }
 
@@ -348,6 +352,7 @@ class Replay final : public lcq::replay::BotHands {
             if (!broken.empty()) return fail(c, broken);
         } else if (op == "shot") {
             if (w.size() != 2) return bad(c, "shot FILE");
+            if (!options_.drawing) return fail(c, "shot: nothing is drawn with --no-render");
             if (!sdl_.saveScreenshot(outputPath(w[1]))) return fail(c, "cannot save screenshot " + w[1]);
         } else if (op == "state") {
             if (w.size() != 2) return bad(c, "state FILE");
