@@ -442,15 +442,6 @@ void runResolution(Game& g, Platform& p) {
     resolveAttack(g, p, b.activeSide, defenderSlot(b));
 }
 
-ComContext comContext(Game& g) {
-    ComContext c;
-    c.comLevel = g.profile.comLevel;
-    c.opponentCode = g.match.opponentCode;
-    for (int s = 0; s < kFieldSlots; ++s)
-        c.comPlatesShown[s] = plateSprite(g, kComSide, s).state == 1;
-    return c;
-}
-
 } // namespace
 
 void moveToBattlePosition(Game& g, int side, int slot) {
@@ -543,9 +534,18 @@ void readyCard(Game& g, int side, int slot) {
     plateSprite(g, side, slot).srcY = 0;
 }
 
+ComContext comContextOf(Game& g) {
+    ComContext c;
+    c.comLevel = g.profile.comLevel;
+    c.opponentCode = g.match.opponentCode;
+    for (int s = 0; s < kFieldSlots; ++s)
+        c.comPlatesShown[s] = plateSprite(g, kComSide, s).state == 1;
+    return c;
+}
+
 bool comChoosesBlock(Game& g, Platform& p) {
     BattleState& b = g.battle;
-    const ComBlockChoice choice = chooseComBlock(b, comContext(g), p);
+    const ComBlockChoice choice = chooseComBlock(b, comContextOf(g), p);
     if (!choice.emergencySummon || choice.handIndex < 0 || choice.handIndex >= kHandCards) {
         b.emergencySummon = 0;
         return false;
@@ -575,7 +575,7 @@ void declarePlayerAttack(Game& g, Platform& p) {
 
 void chooseComAttacker(Game& g, Platform& p) {
     BattleState& b = g.battle;
-    chooseComAttack(b, comContext(g), p);
+    chooseComAttack(b, comContextOf(g), p);
     if (b.comSlot != -1) hidePlates(g, kComSide);
 }
 

@@ -2,6 +2,7 @@
 // The battle's own machinery, shared by its files: where every sprite of the battle screen lives, the
 // steps and pop-ups, and the operations the steps, the clicks and the abilities call.
 #include "battle/battle.h"
+#include "com/com.h"
 #include "game.h"
 
 namespace lcq {
@@ -229,6 +230,8 @@ void tireCard(Game& g, int side, int slot);
 void readyCard(Game& g, int side, int slot);
 // The player's attack is declared: pay, let the COM choose its block, and set off.
 void declarePlayerAttack(Game& g, Platform& p);
+// What the COM's rules read besides the battle: its strength, the opponent, its plates shown.
+ComContext comContextOf(Game& g);
 // The COM's next attacker of its attack phase (comSlot, or -1 when it attacks no more).
 void chooseComAttacker(Game& g, Platform& p);
 // The COM's block choice with its emergency summon carried out; true when it summoned.

@@ -159,15 +159,6 @@ void updateTurnStart(Game& g, Platform& p) {
     ++b.stepIndex;
 }
 
-ComContext comContextOf(Game& g) {
-    ComContext c;
-    c.comLevel = g.profile.comLevel;
-    c.opponentCode = g.match.opponentCode;
-    for (int s = 0; s < kFieldSlots; ++s)
-        c.comPlatesShown[s] = plateSprite(g, kComSide, s).state == 1;
-    return c;
-}
-
 void updateComMain(Game& g, Platform& p) {
     BattleState& b = g.battle;
     if (effectShown(g, kFlashEffectSlot) || effectShown(g, kPowerEffectSlot) || b.abilityState != 0) return;
