@@ -24,7 +24,8 @@ import sys
 import tempfile
 
 # Click spots of the battle screen.
-YES, OK, TURN_END, LIFE_ICONS, BANNER, BESIDE_HAND = (234, 240), (384, 240), (384, 70), (200, 18), (400, 240), (384, 125)
+YES, OK, TURN_END = (234, 240), (384, 240), (384, 70)
+LIFE_ICONS, BANNER, BESIDE_HAND = (200, 18), (400, 240), (384, 125)
 DIALOG_STEPS = (9, 11, 13, 15, 29, 43)
 ITEM_CHOICE_STEPS = (18, 45)
 
@@ -185,7 +186,8 @@ def main():
                     run(line, written=False)
     s = run('until battle.sceneStep 1')
     hand = s['battle']['hand'][0]
-    prep = [int(k) for k in args.prep.split(',')] if args.prep else [k for k in range(7) if hand[k]['cost'] == 1][:3]
+    cheap = [k for k in range(7) if hand[k]['cost'] == 1][:3]
+    prep = [int(k) for k in args.prep.split(',')] if args.prep else cheap
     for k in prep:
         s = run(click((s['sprites']['layer4'][k]['x'] + 60, 450)))
     s = run(click(BESIDE_HAND, right=True))
@@ -213,8 +215,9 @@ def main():
             else:
                 block.append(f"until battle.sceneStep {s['step']}")
     b = s['battle']
-    print(f"scene {s['scene']}, turn {b['turnCount']}, life {b['life']}, characters left {b['charactersLeft']}, "
-          f"{'won' if s['sprites']['layer4'][18]['srcY'] == 0 else 'lost'}")
+    outcome = 'won' if s['sprites']['layer4'][18]['srcY'] == 0 else 'lost'
+    print(f"scene {s['scene']}, turn {b['turnCount']}, life {b['life']}, "
+          f"characters left {b['charactersLeft']}, {outcome}")
     with open(args.out, 'w') as f:
         f.write('\n'.join(block) + '\n')
     driver.close()
