@@ -57,6 +57,19 @@ void writeTwoDecksFixture(const std::filesystem::path& dataDir) {
     saveDeck(dataDir, 5, kSecondDeck, leaders);
 }
 
+void writeMemberTwoDecksFixture(const std::filesystem::path& dataDir) {
+    writeTwoDecksFixture(dataDir);
+    createStats(dataDir, LocalDateTime{2013, 10, 5});
+    PlayerStats stats;
+    stats.characterCardsOwned = 7 + static_cast<int>(std::size(kExtraCharacters));
+    stats.itemCardsOwned = 3 + static_cast<int>(std::size(kExtraItems));
+    writeSaveFile(dataDir, kStatsFile, statsValues(stats));
+    PlayerProfile member;
+    member.tournamentLevel = 1;
+    member.points = 10;
+    saveProfile(dataDir, member);
+}
+
 void EditorScreenTest::SetUp() {
     GameFolderTest::SetUp();
     for (const std::string& name : editorPictures())

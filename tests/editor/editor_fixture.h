@@ -19,6 +19,9 @@ void writeCollectionFixture(const std::filesystem::path& dataDir);
 // The same, with a second deck in slot 5: characters 13, 1, 7, 21, 22, 10, 2 and items 2, 7, 1.
 void writeTwoDecksFixture(const std::filesystem::path& dataDir);
 inline constexpr DeckCards kSecondDeck{13, 1, 7, 21, 22, 10, 2, 2, 7, 1};
+// The two decks as a member who joined on 2013-10-05 keeps them: the statistics count the seventeen
+// characters and five items owned, and the profile holds tournament level 1 and 10 points.
+void writeMemberTwoDecksFixture(const std::filesystem::path& dataDir);
 inline constexpr DeckCards kStarterDeck{6, 2, 12, 14, 19, 21, 23, 1, 3, 6};
 
 // A game folder with the editor's pictures and the collection fixture, a fresh Game, and input

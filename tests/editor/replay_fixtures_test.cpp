@@ -22,6 +22,7 @@ const FixtureCase kFixtures[] = {
     {"new_deck.data", writeCollectionFixture},
     {"cost_rule.data", writeCollectionFixture},
     {"deck_list.data", writeTwoDecksFixture},
+    {"new_deck_practice.data", writeMemberTwoDecksFixture},
 };
 
 std::string contents(const fs::path& file) {

@@ -39,6 +39,15 @@ void writeStats(const fs::path& dir, int wins, int learnedCount) {
     writeSaveFile(dir, "pdata1", statsValues(stats));
 }
 
+// A member who registered on 2013-10-05: the starter deck and collection, the statistics of a new
+// member, and the profile with the level, points and stamps given.
+void writeMember(const fs::path& dir, const PlayerProfile& profile) {
+    createStats(dir, LocalDateTime{2013, 10, 5});
+    DeckLeaders leaders{};
+    writeStarterData(dir, leaders);
+    saveProfile(dir, profile);
+}
+
 struct Fixture {
     const char* folder;
     std::function<void(const fs::path&)> write;
@@ -73,6 +82,29 @@ const Fixture kFixtures[] = {
      [](const fs::path& d) {
          writeStats(d, 0, 0);
          saveTournament(d, {2, 1, kOpponents, {}});
+     }},
+    {"practice_match.data",
+     [](const fs::path& d) {
+         PlayerProfile member;
+         member.tournamentLevel = 1;
+         member.points = 10;
+         writeMember(d, member);
+     }},
+    // Twelve battles learned so far (the COM at level 1), so the intermediate tournament is offered.
+    {"tournament.data",
+     [](const fs::path& d) {
+         PlayerProfile member;
+         member.tournamentLevel = 2;
+         member.points = 10;
+         member.comLevel = 1;
+         writeMember(d, member);
+         PlayerStats stats;
+         stats.wins = 12;
+         stats.rankCounts = {0, 12, 0, 0, 0};
+         stats.characterCardsOwned = 7;
+         stats.itemCardsOwned = 3;
+         stats.learnedCount = 12;
+         writeSaveFile(d, "pdata1", statsValues(stats));
      }},
 };
 

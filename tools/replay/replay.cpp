@@ -490,7 +490,9 @@ class Replay final : public lcq::replay::BotHands {
     }
 
     // Changes one integer of the battle, the profile or the shell variables; a message when it cannot.
+    // The game boots first, as for `enter`, so that loading the profile at start-up cannot undo it.
     std::string set(const std::string& path, long long value) {
+        if (frames_ == 0) frame();
         const std::size_t dot = path.find('.');
         const std::string section = path.substr(0, dot);
         if (dot == std::string::npos) return "set " + path + ": name a value inside battle, profile or shell";
