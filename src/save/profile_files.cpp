@@ -28,6 +28,23 @@ void loadDeckLeaders(const std::filesystem::path& dataDir, DeckLeaders& leaders)
     if (const auto bytes = readSaveFile(dataDir, kDeckListFile)) readDeckLeaderBytes(*bytes, leaders);
 }
 
+std::int32_t leaderOfDeck(const DeckCards& deck, std::int32_t listed) {
+    const bool empty = deck == DeckCards{};
+    return deck[0] == 0 && !empty ? listed : deck[0];
+}
+
+bool reconcileDeckLeaders(const std::filesystem::path& dataDir, DeckLeaders& leaders) {
+    bool changed = false;
+    for (int slot = 0; slot < kDeckSlots; ++slot) {
+        DeckCards deck{};
+        if (!loadDeck(dataDir, slot, deck)) continue;
+        const std::int32_t leader = leaderOfDeck(deck, leaders[slot]);
+        changed = changed || leader != leaders[slot];
+        leaders[slot] = leader;
+    }
+    return !changed || saveDeckLeaders(dataDir, leaders);
+}
+
 bool saveDeckLeaders(const std::filesystem::path& dataDir, const DeckLeaders& leaders) {
     return writeSaveFile(dataDir, kDeckListFile, deckLeaderValues(leaders));
 }

@@ -21,6 +21,15 @@ bool saveProfile(const std::filesystem::path& dataDir, const PlayerProfile& prof
 
 // All eight slots empty, then ddata0.
 void loadDeckLeaders(const std::filesystem::path& dataDir, DeckLeaders& leaders);
+// The deck files decide when the list disagrees, as a save cut short between a deck file and the list
+// leaves it: a slot whose deck file starts with another character than the list names takes that
+// character, and a slot whose deck file is empty is listed empty. A deck file that is missing or
+// starts with no card changes nothing. The list is written back when it changed; false only when
+// that write failed.
+bool reconcileDeckLeaders(const std::filesystem::path& dataDir, DeckLeaders& leaders);
+// The leader the deck list should name for a deck file read whole: its first card, none for an empty
+// deck, and the listed one when the first place holds no card.
+std::int32_t leaderOfDeck(const DeckCards& deck, std::int32_t listed);
 bool saveDeckLeaders(const std::filesystem::path& dataDir, const DeckLeaders& leaders);
 
 // --- Decks, slots 0..7 in the files ddata1..ddata8 ---

@@ -16,6 +16,7 @@ const std::filesystem::path& saveFolder() {
 void loadStartupData(Game& g) {
     loadProfile(kDataDir, g.profile);
     loadDeckLeaders(kDataDir, g.deckLeaders);
+    reconcileDeckLeaders(kDataDir, g.deckLeaders);
 }
 
 void storeProfile(const Game& g) {

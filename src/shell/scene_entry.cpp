@@ -3,6 +3,7 @@
 #include "game.h"
 #include "main_loop.h"
 #include "platform.h"
+#include "save_startup.h"
 #include "scenes.h"
 
 namespace lcq {
@@ -35,7 +36,12 @@ void layOutSprite(Sprite& s, int x, int y, int width, int height, int srcX, int 
 void enterTitle(Game& g, Platform& p) {
     p.SetFontType(1);
     g.shell.outlinedFont = 1;
-    g.profile.stampCount = 0;
+    // The stamp card starts empty at every visit to the title; the empty card is kept at once, as
+    // every change of the profile is.
+    if (g.profile.stampCount != 0) {
+        g.profile.stampCount = 0;
+        storeProfile(g);
+    }
     releaseBattleSounds(g, p);
     if (!loadBackdrop(g, p, "DATA\\bg01")) return;
     Sprite& bar = g.sprites.layer4[kTitleMenuBarSlot];

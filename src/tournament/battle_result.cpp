@@ -88,11 +88,19 @@ void closeResultWindow(Game& g, Platform& p) {
     g.shell.sceneStep = kResultMenuSetUp;
 }
 
-// The COM learns the battle: the win is recorded with the learn flag, then a progress bar fills.
+// The COM learns the battle: its stamp is kept first, then the win is recorded with the learn flag,
+// so that a learned battle is never counted without its stamp, however the program ends; then a
+// progress bar fills, and the stamp card shows the new stamp afterwards.
 void learn(Game& g, Platform& p) {
     playEffect(p, "SE\\02");
     slot(g, kResultConfirmSlot).state = 0;
     slot(g, kResultCancelSlot).state = 0;
+    g.result.newStamp = -1;
+    if (g.profile.stampCount < kStampCardSize) {
+        g.result.newStamp = std::max(g.profile.stampCount, 0);
+        g.profile.stampCount = g.result.newStamp + 1;
+        storeProfile(g);
+    }
     recordResult(g, 1);
     Sprite& window = slot(g, kResultCancelSlot);
     Sprite& bar = slot(g, kResultPictureSlot);
@@ -125,10 +133,10 @@ void closeProgressWindow(Game& g, Platform& p) {
     slot(g, kResultCancelSlot).state = 0;
     slot(g, kResultPictureSlot).state = 0;
     releaseSlotPicture(g, p, slot(g, kResultCancelSlot));
-    g.shell.sceneStep = g.profile.stampCount < kStampCardSize ? kResultStampLayout : kResultMenuSetUp;
+    g.shell.sceneStep = g.result.newStamp >= 0 ? kResultStampLayout : kResultMenuSetUp;
 }
 
-// The stamp card with the stamps so far: full rows of eight, then the row being filled.
+// The stamp card with the stamps before the new one: full rows of eight, then the row being filled.
 void layOutStampCard(Game& g, Platform& p) {
     Sprite& card = slot(g, kResultCancelSlot);
     if (!loadSprite(g, p, card, "DATA\\sys20")) return;
@@ -140,7 +148,7 @@ void layOutStampCard(Game& g, Platform& p) {
         rows[row].image = rows[0].image;
         layOutSprite(rows[row], 189, 93 + 50 * row, 46, 42, 0, 0, 0);
     }
-    const int n = std::clamp(g.profile.stampCount, 0, kStampCardSize);
+    const int n = std::clamp(g.result.newStamp, 0, kStampCardSize - 1);
     for (int row = 0; row < n / 8; ++row) {
         rows[row].width = 391;
         rows[row].state = 100;
@@ -152,11 +160,11 @@ void layOutStampCard(Game& g, Platform& p) {
     g.shell.sceneStep = kResultStamp;
 }
 
-// The new stamp opens the next row or widens the current one by one stamp, and is kept at once.
+// The new stamp, kept since the COM learned the battle, opens the next row or widens the current one.
 void addStamp(Game& g, Platform& p) {
     p.WaitMillis(700);
     playEffect(p, "SE\\15");
-    const int n = std::clamp(g.profile.stampCount, 0, kStampCardSize - 1);
+    const int n = std::clamp(g.result.newStamp, 0, kStampCardSize - 1);
     Sprite& row = g.sprites.layer5[n / 8];
     if (n % 8 == 0) {
         row.state = 100;
@@ -164,8 +172,6 @@ void addStamp(Game& g, Platform& p) {
     } else {
         row.width += 50;
     }
-    g.profile.stampCount = n + 1;
-    storeProfile(g);
     g.shell.sceneStep = kResultStampShown;
 }
 

@@ -313,6 +313,16 @@ TEST_F(ResultScreenTest, AFullStampCardIsSkippedButTheComStillLearns) {
     EXPECT_EQ(l4(kResultCancelSlot).state, 0);
 }
 
+TEST_F(ResultScreenTest, TheStampIsKeptTheMomentTheComLearnsTheBattle) {
+    g->profile.stampCount = 3;
+    battleEnds(true);
+    rate();
+    closeWindow();
+    acceptLearning();
+    EXPECT_EQ(stats().learnedCount, 1);
+    EXPECT_EQ(storedProfile().stampCount, 4) << "a learned battle is never on disk without its stamp";
+}
+
 TEST_F(ResultScreenTest, TheStampStripDoesNotReleaseAPictureStillOnScreen) {
     battleEnds(true);
     // A stale handle left in the strip's slot may name a picture loaded since, such as the banner.

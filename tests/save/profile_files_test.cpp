@@ -100,6 +100,47 @@ TEST_F(ProfileFilesTest, ClearDeckEmptiesTheFileAndTheLeader) {
     EXPECT_EQ(readBytes("ddata0"), (Bytes{36, 30, 30, 30, 30, 30, 30, 30}));
 }
 
+// A save cut short between a deck file and the deck list: the deck file decides at the next start.
+struct ReconcileCase {
+    const char* name;
+    std::int32_t listed;   // slot 1's leader in ddata0
+    Bytes deckFile;        // ddata2; empty for no file
+    std::int32_t expected; // slot 1's leader afterwards
+};
+
+// clang-format off
+const ReconcileCase kReconcileCases[] = {
+    {"NewDeckNotYetListed",     0,  {57, 31, 32, 33, 34, 35, 40, 38, 37, 31}, 27},
+    {"ChangedLeaderNotListed",  14, {57, 31, 32, 33, 34, 35, 40, 38, 37, 31}, 27},
+    {"EmptiedDeckStillListed",  14, Bytes(10, 30),                           0},
+    {"ListAndDeckAgree",        27, {57, 31, 32, 33, 34, 35, 40, 38, 37, 31}, 27},
+    {"MissingDeckFile",         14, {},                                       14},
+    {"DamagedFirstPlaceKept",   14, {30, 31, 32, 33, 34, 35, 40, 38, 37, 31}, 14},
+};
+// clang-format on
+
+class ReconcileDeckLeadersTest : public testing::DataFolderTest, public ::testing::WithParamInterface<ReconcileCase> {};
+
+TEST_P(ReconcileDeckLeadersTest, TheDeckFileDecides) {
+    const ReconcileCase& c = GetParam();
+    DeckLeaders leaders{6, c.listed, 0, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(saveDeckLeaders(dataDir, leaders));
+    writeBytes("ddata1", {36, 32, 42, 44, 49, 51, 53, 31, 33, 36});
+    if (!c.deckFile.empty()) writeBytes("ddata2", c.deckFile);
+    const std::optional<Bytes> listBefore = readBytes("ddata0");
+    EXPECT_TRUE(reconcileDeckLeaders(dataDir, leaders));
+    EXPECT_EQ(leaders, (DeckLeaders{6, c.expected, 0, 0, 0, 0, 0, 0}));
+    DeckLeaders onDisk{};
+    loadDeckLeaders(dataDir, onDisk);
+    EXPECT_EQ(onDisk, leaders);
+    if (c.expected == c.listed) {
+        EXPECT_EQ(readBytes("ddata0"), listBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ProfileFiles, ReconcileDeckLeadersTest, ::testing::ValuesIn(kReconcileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ProfileFilesTest, MissingDeckFileLeavesTheNumbersAsTheyWere) {
     DeckCards deck{1, 2, 3, 4, 5, 6, 7, 1, 2, 3};
     const DeckCards before = deck;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kHandSlot = 0, kItemCardSlot = 7, kPlateSlot = 10;
 constexpr int kEmptySpotX = 384, kEmptySpotY = 125; // nothing to click there in any step
+constexpr int kLongestWait = 120;                   // frames decideOnce waits for a decision to take
 
 int centreX(const Sprite& s) {
     return s.x + s.width / 2;
@@ -216,6 +217,16 @@ bool BattleBot::act(Game& g) {
     default:
         return false;
     }
+}
+
+std::string BattleBot::decideOnce(Game& g, BotHands& hands) {
+    hands_ = &hands;
+    broken_.clear();
+    // While the COM plays or an animation runs there is nothing to decide: wait for the next decision.
+    for (int waited = 0; waited < kLongestWait && !act(g) && broken_.empty(); ++waited)
+        if (!idle(1)) break;
+    note(""); // idle frames go to the record before the caller's next command
+    return broken_;
 }
 
 std::string BattleBot::playBattle(Game& g, BotHands& hands, long long maxFrames) {

@@ -31,6 +31,10 @@ class BattleBot {
     // Returns what went wrong, or nothing.
     std::string playBattle(Game& g, BotHands& hands, long long maxFrames);
 
+    // One decision of the player's, after idle frames (two seconds at most) while there is none to
+    // take: for callers that mix the bot's play with their own. Returns what went wrong, or nothing.
+    std::string decideOnce(Game& g, BotHands& hands);
+
     // Every action the bot takes is also written as the script command that does the same.
     void recordTo(std::function<void(const std::string&)> line) { record_ = std::move(line); }
 

@@ -9,6 +9,9 @@ target_link_libraries(lcq_bot PUBLIC lcq_shell lcq_platform_sdl)
 # The replay driver, build/lcq-replay: the real game, headless and scripted.
 add_executable(lcq-replay
   ${CMAKE_SOURCE_DIR}/tools/replay/replay.cpp
+  ${CMAKE_SOURCE_DIR}/tools/replay/soak.cpp
+  ${CMAKE_SOURCE_DIR}/tools/replay/soak_saves.cpp
+  ${CMAKE_SOURCE_DIR}/tools/replay/soak_screens.cpp
   ${CMAKE_SOURCE_DIR}/tools/replay/state_json.cpp
   ${CMAKE_SOURCE_DIR}/tools/replay/state_json_battle.cpp
   ${CMAKE_SOURCE_DIR}/tools/replay/state_json_editor.cpp

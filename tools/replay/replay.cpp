@@ -6,13 +6,14 @@
 #include "battle_invariants.h"
 #include "cards/catalogue.h"
 #include "frontend_screens.h"
+#include "kill_switch.h"
 #include "game.h"
 #include "main_loop.h"
 #include "recording_platform.h"
 #include "save/save_data.h"
 #include "scenes.h"
 #include "sdl_platform.h"
-#include "shop/deck_rules.h"
+#include "soak.h"
 #include "state_json.h"
 #include "state_sections.h"
 
@@ -27,7 +28,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <random>
 #include <span>
 #include <sstream>
 #include <string>
@@ -50,6 +50,7 @@ struct Options {
     bool timing = false; // print the wall-clock time of the first presented frame
     std::string record;  // write every command carried out, the bot's clicks included, as a script
     bool drawing = true; // false with --no-render: the game runs, nothing is rasterised or presented
+    long long killAtFrame = 0, killAtSaveStep = 0; // SIGKILL there, for the kill tests; 0 never
 };
 
 struct Command {
@@ -59,7 +60,7 @@ struct Command {
 
 void usage() {
     std::fprintf(stderr, "usage: lcq-replay [--game-dir DIR] [--seed N] [--max-frames N] [--date YYYY-MM-DD] "
-                         "[--timing] [--record FILE] [--no-render] SCRIPT\n");
+                         "[--timing] [--record FILE] [--no-render] [--kill-at-frame N] [--kill-at-save-step N] SCRIPT\n");
 }
 
 bool parseNumber(const std::string& s, long long& out) {
@@ -97,6 +98,10 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             o.record = *v;
         } else if (a == "--no-render") {
             o.drawing = false;
+        } else if (a == "--kill-at-frame" || a == "--kill-at-save-step") {
+            auto v = value();
+            if (!v || !parseNumber(*v, n) || n < 1) return std::nullopt;
+            (a == "--kill-at-frame" ? o.killAtFrame : o.killAtSaveStep) = n;
         } else if (a == "--timing") {
             o.timing = true;
         } else if (a == "--date") {
@@ -171,11 +176,12 @@ const json* lookUp(const json& root, const std::string& path) {
     return at;
 }
 
-class Replay final : public lcq::replay::BotHands {
+class Replay final : public lcq::replay::SoakHost {
   public:
     Replay(const Options& o, std::filesystem::path outputBase)
         : options_(o), outputBase_(std::move(outputBase)), sdl_(platformOptions(o)), rec_(sdl_),
-          game_(std::make_unique<lcq::Game>()) {
+          game_(std::make_unique<lcq::Game>()), killSwitch_(o.killAtFrame, o.killAtSaveStep),
+          killSwitchInstalled_(killSwitch_) {
         if (o.date) sdl_.setFixedDateTime(*o.date);
         if (!o.record.empty()) recording_.open(outputBase_ / o.record); // beside the shots and states
     }
@@ -196,6 +202,7 @@ class Replay final : public lcq::replay::BotHands {
         }
         const bool pictureFailed = game_->shell.pictureFailed != 0;
         lcq::shutdownProgram(*game_, rec_);
+        if (killSwitch_.armed()) killSwitch_.reportNotKilled(frames_);
         if (status == kExitOk && pictureFailed) {
             std::fprintf(stderr, "lcq-replay: the game ended because a picture failed to load\n");
             status = kExitFailed;
@@ -213,6 +220,15 @@ class Replay final : public lcq::replay::BotHands {
         else if (game_->shell.pictureFailed)
             broken = "a picture failed to load";
         return going;
+    }
+    // What the soak needs besides.
+    lcq::Game& game() override { return *game_; }
+    lcq::Platform& platform() override { return rec_; }
+    long long frameNumber() const override { return frames_; }
+    bool running() const override { return running_; }
+    const std::vector<lcq::replay::DrawnText>& lastTexts() const override { return rec_.texts(); }
+    void record(const std::string& line) override {
+        if (recording_) recording_ << line << "\n" << std::flush;
     }
 
   private:
@@ -254,6 +270,7 @@ class Replay final : public lcq::replay::BotHands {
         if (game_->shell.frameSleepMs > 0) rec_.SleepMillis(game_->shell.frameSleepMs);
         lcq::runFrame(*game_, rec_);
         ++frames_;
+        killSwitch_.frameDone(frames_);
         if (frames_ == 1 && options_.timing) reportFirstFrame();
         collectSounds();
         if (game_->shell.quitRequested != 0 || rec_.PumpMessages() != 0) running_ = false;
@@ -296,17 +313,14 @@ class Replay final : public lcq::replay::BotHands {
 
     int execute(const Command& c) {
         const int status = executeCommand(c);
-        if (recording_ && c.words[0] != "autoplay") {
+        // The bot's and the soak's own commands are recorded as they are carried out.
+        if (recording_ && c.words[0] != "autoplay" && c.words[0] != "soak") {
             std::string line;
             for (const std::string& word : c.words)
                 line += (line.empty() ? "" : " ") + word;
             record(line);
         }
         return status;
-    }
-
-    void record(const std::string& line) {
-        if (recording_) recording_ << line << "\n" << std::flush;
     }
 
     int executeCommand(const Command& c) {
@@ -407,10 +421,10 @@ class Replay final : public lcq::replay::BotHands {
         } else if (op == "enter") {
             if (!numbers(1)) return bad(c, "enter N");
             if (frames_ == 0) frame(); // the game always boots first: pacing, profile, title
-            lcq::changeScene(*game_, rec_, int(a));
+            lcq::replay::enterSceneForScript(*game_, rec_, int(a));
         } else if (op == "soak") {
             if (!numbers(2) || a < 0 || b < 0) return bad(c, "soak SEED ACTIONS");
-            const std::string broken = soak(std::uint32_t(a), b);
+            const std::string broken = lcq::replay::runSoak(*this, std::uint32_t(a), b);
             if (!broken.empty()) return fail(c, broken);
         } else if (op == "rand") {
             std::vector<int> values;
@@ -571,240 +585,6 @@ class Replay final : public lcq::replay::BotHands {
         return true;
     }
 
-    // The screens a soak explores; entering any other scene sends it back to the title.
-    static bool soakScene(int scene) {
-        switch (scene) {
-        case lcq::kSceneTitle:
-        case lcq::kSceneManual:
-        case lcq::kSceneOptions:
-        case lcq::kSceneEndScreen:
-        case lcq::kSceneFirstVisit:
-        case lcq::kSceneShopHub:
-        case lcq::kSceneSpecialPacks:
-        case lcq::kSceneSingleCards:
-        case lcq::kSceneSeriesChoice:
-        case lcq::kSceneCapsuleMachine:
-        case lcq::kSceneStampCard:
-        case lcq::kSceneMembersCard:
-        case lcq::kSceneDeckChoice:
-        case lcq::kSceneStageChoice:
-        case lcq::kSceneBracket:
-        case lcq::kSceneVictory:
-        case lcq::kSceneDeckList:
-        case lcq::kSceneEditorCharacters:
-        case lcq::kSceneEditorItems:
-        case lcq::kSceneDeckRegistered:
-        case lcq::kSceneDeckContents:
-            return true;
-        default:
-            return false;
-        }
-    }
-
-    // The deck files and the deck list on disk: every deck whole and legal or empty, its leader listed.
-    // Decks as the soak found them on disk: a deck damaged before it began may stay so, untouched.
-    std::array<lcq::DeckCards, lcq::kDeckSlots> decksAtSoakStart_{};
-
-    std::string brokenSavedDecks() const {
-        lcq::DeckLeaders leaders{};
-        lcq::loadDeckLeaders("DATA", leaders);
-        for (int slot = 0; slot < lcq::kDeckSlots; ++slot) {
-            lcq::DeckCards deck{};
-            lcq::loadDeck("DATA", slot, deck);
-            const std::string which = "deck " + std::to_string(slot) + " on disk";
-            if (deck != lcq::DeckCards{} && !lcq::isRegistrableDeck(deck) && deck != decksAtSoakStart_[slot])
-                return which + " is not a legal deck";
-            if (leaders[slot] != deck[0]) return which + " does not start with its listed leader";
-        }
-        return {};
-    }
-
-    // What the deck editor's screens keep, whatever was clicked.
-    std::string brokenEditor() const {
-        const lcq::Game& g = *game_;
-        const auto inRange = [](int v, int lo, int hi) { return lo <= v && v <= hi; };
-        const int step = g.shell.sceneStep, chosen = g.shell.sceneCounter, scene = g.shell.currentScene;
-        if (!inRange(g.editor.selectedDeck, 0, lcq::kDeckSlots - 1)) return "selected deck";
-        if (!inRange(g.listPage, 1, lcq::seriesCount(g.editor.limits))) return "list page";
-        if (scene == lcq::kSceneDeckList && step != 0 && step != 1 && step != 9 && step != 10)
-            return "deck list step";
-        if ((scene == lcq::kSceneEditorCharacters || scene == lcq::kSceneEditorItems ||
-             scene == lcq::kSceneDeckRegistered) &&
-            step != 0)
-            return "editor step";
-        if (scene == lcq::kSceneDeckContents && !inRange(step, 0, 2)) return "deck contents step";
-        if (scene == lcq::kSceneEditorCharacters || scene == lcq::kSceneEditorItems) {
-            const bool items = scene == lcq::kSceneEditorItems;
-            const int first = items ? lcq::kDeckCharacters : 0,
-                      cards = items ? lcq::kDeckItems : lcq::kDeckCharacters;
-            if (!inRange(chosen, 0, cards)) return "chosen count";
-            for (int k = 0; k < cards; ++k) {
-                const int n = g.editor.editDeck[first + k];
-                const bool real = items ? lcq::isItemNumber(n) : lcq::isCharacterNumber(n);
-                if ((k < chosen) != real) return "chosen cards do not match the chosen count";
-                for (int j = 0; j < k; ++j)
-                    if (real && g.editor.editDeck[first + j] == n) return "a card chosen twice";
-            }
-            if (!items && chosen == cards && !lcq::keepsCostRule(g.editor.editDeck)) return "cost rule";
-        }
-        if (scene == lcq::kSceneDeckContents && !lcq::keepsCostRule(g.editor.editDeck)) return "cost rule";
-        if (scene == lcq::kSceneDeckRegistered && !lcq::isRegistrableDeck(g.editor.editDeck))
-            return "the deck to register is not legal";
-        return brokenSavedDecks();
-    }
-
-    // The shop's steps and the profile values its screens change.
-    std::string brokenShopInvariant() const {
-        const lcq::Game& g = *game_;
-        const auto inRange = [](int v, int lo, int hi) { return lo <= v && v <= hi; };
-        const lcq::PlayerProfile& pr = g.profile;
-        if (!inRange(pr.points, 0, 999) || !inRange(pr.wpBalance, 0, 999)) return "points or wp out of range";
-        if (!inRange(pr.patCount, 0, 99) || !inRange(pr.stampCount, 0, 48) ||
-            !inRange(pr.tournamentLevel, 0, 6))
-            return "a profile counter out of range";
-        const int step = g.shell.sceneStep;
-        switch (g.shell.currentScene) {
-        case lcq::kSceneFirstVisit:
-            if (!inRange(step, 0, 2) || !inRange(g.shop.dialogueLine, 0, 9))
-                return "first visit step or line";
-            break;
-        case lcq::kSceneShopHub: {
-            static constexpr int kHubSteps[] = {0, 1, 10, 11, 12, 13, 14, 20, 21, 22, 23, 30, 40, 90, 91, 92};
-            if (std::find(std::begin(kHubSteps), std::end(kHubSteps), step) == std::end(kHubSteps))
-                return "hub step";
-            break;
-        }
-        case lcq::kSceneSpecialPacks:
-            if (!inRange(step, 0, 8)) return "pack step";
-            break;
-        case lcq::kSceneSingleCards:
-            if (step != 0) return "showcase step";
-            break;
-        case lcq::kSceneCapsuleMachine:
-            if (!inRange(step, 0, 9) || !inRange(g.shop.capsuleSeries, 1, 2)) return "capsule step or series";
-            break;
-        case lcq::kSceneSeriesChoice:
-        case lcq::kSceneStampCard:
-        case lcq::kSceneMembersCard:
-            if (!inRange(step, 0, 1)) return "shop screen step";
-            break;
-        default:
-            break;
-        }
-        return {};
-    }
-
-    // What must hold after every frame, whatever the player clicked; empty when all holds.
-    std::string brokenInvariant() const {
-        const lcq::Game& g = *game_;
-        const auto inRange = [](int v, int lo, int hi) { return lo <= v && v <= hi; };
-        if (g.shell.pictureFailed) return "a picture failed to load";
-        if (!inRange(g.shell.mouseX, 0, 767) || !inRange(g.shell.mouseY, 0, 479))
-            return "mouse off the screen";
-        if (!inRange(g.profile.bgmEnabled, 0, 1) || !inRange(g.profile.voiceEnabled, 0, 1))
-            return "a switch is neither on nor off";
-        for (int leader : g.deckLeaders)
-            if (!inRange(leader, 0, 28)) return "a deck leader is not a character card";
-        const int step = g.shell.sceneStep;
-        switch (g.shell.currentScene) {
-        case lcq::kSceneTitle:
-            if (!inRange(step, 0, 1) || !inRange(g.message.blinkCounter, 0, 61)) return "title step or blink";
-            break;
-        case lcq::kSceneOptions:
-            if (!inRange(step, 0, 6)) return "options step";
-            break;
-        case lcq::kSceneManual:
-            if (!inRange(step, 0, 19)) return "manual page";
-            if (step > 0 && g.sprites.layer4[10].state != 1) return "manual page not shown";
-            break;
-        case lcq::kSceneEndScreen:
-            if (!inRange(step, 0, 2)) return "end screen step";
-            break;
-        case lcq::kSceneDeckList:
-        case lcq::kSceneEditorCharacters:
-        case lcq::kSceneEditorItems:
-        case lcq::kSceneDeckRegistered:
-        case lcq::kSceneDeckContents:
-            return brokenEditor();
-        case lcq::kSceneDeckChoice:
-            if (!inRange(step, 0, 1)) return "deck choice step";
-            if ((step == 1) != (g.sprites.layer4[0].state == 1)) return "deck preview shown out of step";
-            break;
-        case lcq::kSceneStageChoice:
-            if (!inRange(step, 0, 2) || !inRange(g.shell.stageIndex, 0, 2))
-                return "stage choice step or stage";
-            break;
-        case lcq::kSceneBracket:
-            if (!inRange(step, 0, 6)) return "bracket step";
-            if (!inRange(g.tournament.roundCounter, 0, 4)) return "bracket round";
-            break;
-        case lcq::kSceneVictory:
-            if (!inRange(step, 0, 3) || !inRange(g.shell.sceneCounter, 0, 25))
-                return "victory step or bobbing";
-            break;
-        default:
-            break;
-        }
-        return brokenShopInvariant();
-    }
-
-    // Random play from a seed: moves, clicks, right clicks, keys and jumps between the screens,
-    // checking the invariants after each action. The same seed always plays the same game.
-    std::string soak(std::uint32_t seed, long long actions) {
-        for (int slot = 0; slot < lcq::kDeckSlots; ++slot) {
-            decksAtSoakStart_[slot] = {};
-            lcq::loadDeck("DATA", slot, decksAtSoakStart_[slot]);
-        }
-        std::mt19937 random(seed);
-        const auto pick = [&random](int n) { return int(random() % std::uint32_t(n)); };
-        static constexpr int kKeys[] = {lcq::kKeyEsc, lcq::kKeyF1, lcq::kKeyDelete};
-        // A jump past the deck choice still finds battle cards, as the deck choice would leave them.
-        lcq::setPlayerBattleCards(game_->battle, lcq::DeckCards{2, 3, 6, 9, 12, 18, 19, 1, 3, 7});
-        static constexpr int kJumps[] = {lcq::kSceneManual,     lcq::kSceneOptions,     lcq::kSceneEndScreen,
-                                         lcq::kSceneDeckChoice, lcq::kSceneStageChoice, lcq::kSceneBracket,
-                                         lcq::kSceneVictory,    lcq::kSceneDeckList,    lcq::kSceneShopHub};
-        for (long long i = 0; i < actions; ++i) {
-            const int roll = pick(100), x = pick(768), y = pick(480);
-            std::string action;
-            if (roll < 40) {
-                action = "move " + std::to_string(x) + " " + std::to_string(y);
-                sdl_.setScriptedMouse(x, y, 0);
-                frame();
-            } else if (roll < 90) {
-                const int button = roll < 75 ? lcq::kMouseLeft : lcq::kMouseRight;
-                action = (roll < 75 ? "click " : "rclick ") + std::to_string(x) + " " + std::to_string(y);
-                sdl_.setScriptedMouse(x, y, 0);
-                frame();
-                sdl_.setScriptedMouse(x, y, button);
-                frame();
-                sdl_.setScriptedMouse(x, y, 0);
-                frame();
-            } else if (roll < 95) {
-                const int key = kKeys[pick(3)];
-                action = "key " + std::to_string(key);
-                sdl_.setScriptedKey(key, true);
-                frame();
-                sdl_.setScriptedKey(key, false);
-                frame();
-            } else if (roll < 98) {
-                action = "frames 60";
-                frames(60);
-            } else {
-                const int scene = kJumps[pick(int(std::size(kJumps)))];
-                action = "enter " + std::to_string(scene);
-                lcq::changeScene(*game_, rec_, scene);
-            }
-            if (!running_)
-                return "soak " + std::to_string(seed) + ": the game ended at action " + std::to_string(i);
-            if (!soakScene(game_->shell.currentScene)) lcq::returnToTitle(*game_, rec_);
-            const std::string broken = brokenInvariant();
-            if (!broken.empty())
-                return "soak " + std::to_string(seed) + ": after action " + std::to_string(i) + " (" +
-                       action + ", frame " + std::to_string(frames_) + "): " + broken;
-        }
-        return {};
-    }
-
     std::string outputPath(const std::string& file) const { return (outputBase_ / file).string(); }
 
     Options options_;
@@ -818,6 +598,8 @@ class Replay final : public lcq::replay::BotHands {
     bool overLimit_ = false;
     int mouseX_ = 0, mouseY_ = 0;
     std::ofstream recording_;
+    lcq::replay::KillSwitch killSwitch_;
+    lcq::ScopedWriteFaults killSwitchInstalled_; // every save write passes the kill switch
 };
 
 } // namespace

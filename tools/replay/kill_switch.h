@@ -1,0 +1,45 @@
+#pragma once
+// For the kill tests: ends the driver the hard way, with SIGKILL, after a chosen frame or at a chosen
+// step of the save writes (each write creates its temporary file, writes, syncs, closes, renames it
+// over the save file and syncs the folder), so that nothing of the program's own shutdown runs, as
+// when the power fails. A run that is never killed says how far it got, so that a test can choose
+// its kill points among the frames and save steps a script takes.
+#include "save/save_file.h"
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace lcq::replay {
+
+class KillSwitch final : public WriteFaults {
+  public:
+    // 0 for either: no kill there.
+    KillSwitch(long long atFrame, long long atSaveStep) : atFrame_(atFrame), atSaveStep_(atSaveStep) {}
+
+    bool armed() const { return atFrame_ > 0 || atSaveStep_ > 0; }
+
+    void frameDone(long long frame) const {
+        if (frame == atFrame_) die();
+    }
+
+    int failure(WriteStep, const std::filesystem::path&) override {
+        if (++saveSteps_ == atSaveStep_) die();
+        return 0;
+    }
+
+    void reportNotKilled(long long frames) const {
+        std::fprintf(stderr, "lcq-replay: not killed: %lld frames, %lld save steps\n", frames, saveSteps_);
+    }
+
+  private:
+    static void die() {
+        std::fflush(nullptr);
+        ::kill(::getpid(), SIGKILL);
+    }
+
+    long long atFrame_, atSaveStep_;
+    long long saveSteps_ = 0;
+};
+
+} // namespace lcq::replay
