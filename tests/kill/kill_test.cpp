@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -139,6 +141,11 @@ struct Scenario {
     std::string (*check)(const Round&);
     bool (*usedUp)(const SaveSnapshot&); // what the script spends has run out: start from the fixture again
 };
+
+// Test names in ctest's list show the case's name, not its bytes.
+void PrintTo(const Scenario& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // clang-format off
 const Scenario kScenarios[] = {

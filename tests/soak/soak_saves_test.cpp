@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 namespace lcq::testing {
@@ -39,6 +41,11 @@ struct SaveCase {
     void (*change)(Game& g);
     const char* verdict; // a part of the soak's message; empty when all holds
 };
+
+// Test names in ctest's list show the case's name, not its bytes.
+void PrintTo(const SaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // clang-format off
 const SaveCase kCases[] = {
