@@ -63,6 +63,7 @@ class Soak {
     // One random action; what broke in a battle's frames, or nothing.
     std::string act();
     void randomAction(bool jumpsAllowed);
+    bool pickEditorCard();
     bool frame();
     void note(const std::string& line);
     void point(int& x, int& y, int targetedPercent);
@@ -280,8 +281,25 @@ void Soak::randomAction(bool jumpsAllowed) {
     }
 }
 
-// In a battle the bot decides most of the time, so that battles go on and end; elsewhere, and now
-// and then in a battle, a random action.
+// On the deck editor's character and item choices a player mostly picks cards: a click on the card
+// grid, on the confirmation's yes or on the next page, so that new decks are chosen through to their
+// registration as well as abandoned.
+bool Soak::pickEditorCard() {
+    const int scene = g_.shell.currentScene;
+    if ((scene != kSceneEditorCharacters && scene != kSceneEditorItems) || pick(100) >= 60) return false;
+    constexpr int kColumns[] = {69, 195, 321, 447, 573, 699}, kRows[] = {145, 320};
+    const int roll = pick(10);
+    if (roll < 2)
+        click(234, 445, kMouseLeft); // the confirmation's yes; nothing lies there otherwise
+    else if (roll < 3)
+        click(748, 38, kMouseLeft); // the next page
+    else
+        click(kColumns[pick(int(std::size(kColumns)))], kRows[pick(int(std::size(kRows)))], kMouseLeft);
+    return true;
+}
+
+// In a battle the bot decides most of the time, so that battles go on and end; on the editor's card
+// choices cards are picked; elsewhere, and now and then there too, a random action.
 std::string Soak::act() {
     action_.clear();
     brokenBattle_.clear();
@@ -289,6 +307,7 @@ std::string Soak::act() {
         action_ = "the bot's decision";
         return bot_.decideOnce(g_, host_);
     }
+    if (pickEditorCard()) return brokenBattle_;
     randomAction(g_.shell.currentScene != kSceneBattle);
     return brokenBattle_;
 }
