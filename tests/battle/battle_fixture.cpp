@@ -61,26 +61,22 @@ void BattleTest::frame() {
     runFrame(*g, p);
 }
 
-void BattleTest::click(int x, int y) {
+// A press and release of one button, a frame each, after a frame with the mouse there.
+void BattleTest::press(int x, int y, int button) {
     p.mouseX = x;
     p.mouseY = y;
-    p.buttons = 0;
-    frame();
-    p.buttons = kMouseLeft;
-    frame();
-    p.buttons = 0;
-    frame();
+    for (int buttons : {0, button, 0}) {
+        p.buttons = buttons;
+        frame();
+    }
+}
+
+void BattleTest::click(int x, int y) {
+    press(x, y, kMouseLeft);
 }
 
 void BattleTest::rclick(int x, int y) {
-    p.mouseX = x;
-    p.mouseY = y;
-    p.buttons = 0;
-    frame();
-    p.buttons = kMouseRight;
-    frame();
-    p.buttons = 0;
-    frame();
+    press(x, y, kMouseRight);
 }
 
 void BattleTest::key(int keyCode) {

@@ -25,6 +25,7 @@ class BattleTest : public GameFolderTest {
     void frame();
     void click(int x, int y);
     void rclick(int x, int y);
+    void press(int x, int y, int button);
     void key(int keyCode);
     // Runs frames until the predicate holds; false after `max` frames.
     bool runUntil(const std::function<bool()>& done, int max = 2000);

@@ -60,6 +60,16 @@ class ResultScreenTest : public testing::FlowScreenTest {
         ASSERT_TRUE(runUntilStep(kResultLearned, 200));
         click(384, 375);
     }
+    // A first-round win of an eight-entrant tournament, not learned: the tournament menu comes up.
+    void winFirstRoundOfATournament() {
+        writeTournament({2, 1, {3, 5, 8, 11, 14, 19, 24}, {}});
+        g->shell.battleMode = 10;
+        g->profile.bgmEnabled = 0;
+        battleEnds(true);
+        rate();
+        closeWindow();
+        declineLearning();
+    }
     int step() const { return g->shell.sceneStep; }
     const Sprite& l4(int k) const { return g->sprites.layer4[k]; }
     const Sprite& bar() const { return l4(kResultPictureSlot); }
@@ -399,13 +409,7 @@ TEST_F(ResultScreenTest, TheFreeMatchMenuFollowsTheMouseAndOnlyEndEnds) {
 }
 
 TEST_F(ResultScreenTest, ATournamentWinLeadsToTheTournamentMenuUntilTheTournamentIsOver) {
-    writeTournament({2, 1, {3, 5, 8, 11, 14, 19, 24}, {}});
-    g->shell.battleMode = 10;
-    g->profile.bgmEnabled = 0;
-    battleEnds(true);
-    rate();
-    closeWindow();
-    declineLearning();
+    winFirstRoundOfATournament();
     EXPECT_EQ(step(), kResultTournamentMenu);
     const TournamentRecord r = storedTournament();
     EXPECT_EQ(r.roundCounter, 2);
@@ -420,13 +424,7 @@ TEST_F(ResultScreenTest, ATournamentWinLeadsToTheTournamentMenuUntilTheTournamen
 }
 
 TEST_F(ResultScreenTest, TheNextMatchOfATournamentStartsFromTheBracket) {
-    writeTournament({2, 1, {3, 5, 8, 11, 14, 19, 24}, {}});
-    g->shell.battleMode = 10;
-    g->profile.bgmEnabled = 0;
-    battleEnds(true);
-    rate();
-    closeWindow();
-    declineLearning();
+    winFirstRoundOfATournament();
     ASSERT_EQ(step(), kResultTournamentMenu);
     click(300, 185);
     EXPECT_EQ(g->shell.currentScene, kSceneBracket);
