@@ -11,7 +11,7 @@ namespace lcq::testing {
 
 void BattleTest::SetUp() {
     GameFolderTest::SetUp();
-    char name[16];
+    char name[32]; // room for any int the formats below could print
     for (const char* fixed : {"stg0", "stg1",  "stg2",  "no",   "cp",   "ce",     "hp",   "sys03", "atf",
                               "bpp",  "sys02", "sys05", "bg00", "bgf",  "sys01b", "sd",   "ef01",  "ef02",
                               "ef03", "ef04",  "ef05",  "ef06", "CC00", "CC00b",  "C12b", "C12be"})
