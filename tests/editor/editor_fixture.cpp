@@ -22,7 +22,7 @@ constexpr int kExtraItems[] = {2, 7};
 std::vector<std::string> editorPictures() {
     std::vector<std::string> names{"bg00",  "bg04",  "bg05", "bg06", "bg09", "sys01",
                                    "sys04", "sys09", "DS",   "CC00", "CC00x"};
-    char name[8];
+    char name[32]; // room for any int the formats below could print
     for (int n = 1; n <= 28; ++n) {
         std::snprintf(name, sizeof name, "CC%02d", n);
         names.push_back(name);

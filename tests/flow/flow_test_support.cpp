@@ -25,7 +25,7 @@ void FlowScreenTest::SetUp() {
     GameFolderTest::SetUp();
     for (const char* name : kPictures)
         writePicture(name);
-    char name[8];
+    char name[32]; // room for any int the formats below could print
     for (int n = 1; n <= 28; ++n) {
         std::snprintf(name, sizeof name, "CC%02d", n);
         writePicture(name);

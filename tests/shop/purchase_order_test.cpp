@@ -43,7 +43,7 @@ class PurchaseOrderTest : public lcq::testing::GameFolderTest {
                                  "sys15", "sys16", "sys17", "SH01", "SH02", "SH99", "no", "CC00", "CC00r"})
             writePicture(name);
         for (int n = 1; n <= 28; ++n) {
-            char name[8];
+            char name[32]; // room for any int the format could print
             std::snprintf(name, sizeof name, "CC%02d", n);
             writePicture(name);
         }

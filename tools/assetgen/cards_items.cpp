@@ -301,7 +301,7 @@ void generateItemCards(Output& out) {
         used.greyOut(0, 0, kCardW, kCardH, 0.78f);
         drawStamp(used, 60, 76, "使用済", 20, -18);
         sheet.paste(used, kCardW, 0);
-        char name[8];
+        char name[32]; // room for any int the format could print
         std::snprintf(name, sizeof name, "IC%02d", n);
         out.picture(name, sheet);
     }
