@@ -68,3 +68,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
 # package; Debian 12's dpkg reads it.
 set(CPACK_DEBIAN_COMPRESSION_TYPE zstd)
 include(CPack)
+
+# The check of the package (packaging/linux/check_package.sh) in the normal build's tests. Not under
+# the sanitizers: it packs the build it runs in, and the sanitizer build is not a game to ship.
+if(NOT LCQ_SANITIZE AND TARGET lcq-replay)
+  add_test(NAME package.deb
+    COMMAND ${LCQ_PACKAGING_DIR}/check_package.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:lcq-replay>)
+  set_tests_properties(package.deb PROPERTIES TIMEOUT 900 LABELS package)
+endif()
