@@ -28,7 +28,12 @@ add_custom_command(OUTPUT ${LCQ_PACKAGING_OUT}/lcq.6.gz
   COMMAND gzip -9nc ${LCQ_PACKAGING_OUT}/lcq.6 > ${LCQ_PACKAGING_OUT}/lcq.6.gz
   DEPENDS ${LCQ_PACKAGING_OUT}/lcq.6
   COMMENT "Compressing the manual page")
-add_custom_target(desktop_files ALL DEPENDS ${LCQ_ICON_DIR}/.icons ${LCQ_PACKAGING_OUT}/lcq.6.gz)
+# Built with everything except in the sanitizer build, which is never installed.
+if(LCQ_SANITIZE)
+  add_custom_target(desktop_files DEPENDS ${LCQ_ICON_DIR}/.icons ${LCQ_PACKAGING_OUT}/lcq.6.gz)
+else()
+  add_custom_target(desktop_files ALL DEPENDS ${LCQ_ICON_DIR}/.icons ${LCQ_PACKAGING_OUT}/lcq.6.gz)
+endif()
 
 install(TARGETS lcq RUNTIME DESTINATION ${LCQ_INSTALL_GAMESDIR})
 install(DIRECTORY ${LCQ_GAME_DIR}/DATA ${LCQ_GAME_DIR}/SE DESTINATION ${LCQ_INSTALL_GAMEDATADIR})
@@ -39,7 +44,7 @@ install(FILES ${LCQ_PACKAGING_OUT}/${LCQ_APP_ID}.metainfo.xml DESTINATION ${CMAK
 install(FILES ${LCQ_PACKAGING_OUT}/lcq.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${LCQ_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${LCQ_PACKAGE_NAME})
 
-# The Debian package: ./package deb, or cpack --config build/CPackConfig.cmake.
+# The Debian package: ./package deb, or cpack --config build/CPackConfig.cmake (CPack needs dpkg-dev and file).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${LCQ_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
