@@ -3,10 +3,13 @@
 // The game runs from its game folder (DATA/ and SE/ with the save files beside the pictures). An
 // installed game, or the one ./play builds, first makes or refreshes the player's own folder from its
 // read-only pictures and sounds and runs from there; --game-dir runs from a given folder as it is, and
-// a program with no installed data beside it runs from the current folder.
+// a program with no installed data beside it runs from the current folder. On Windows the game runs
+// from the folder of lcq.exe, which the player unpacked from the zip.
 #include "app/main_loop.h"
 #include "lcq_version.h"
 #include "platform/game_folder.h"
+#include "platform/game_path.h"
+#include "platform/os.h"
 #include "platform/sdl_platform.h"
 #include "state/game.h"
 
@@ -35,7 +38,13 @@ bool enterGameFolder(const char* givenFolder) {
         if (ec) std::fprintf(stderr, "lcq: cannot enter %s\n", givenFolder);
         return !ec;
     }
-    const fs::path installed = lcq::installedDataFor(fs::read_symlink("/proc/self/exe", ec));
+    if (const fs::path own = lcq::os::programGameFolder(); !own.empty()) {
+        // Windows: the game is the unpacked folder of lcq.exe, its saves beside its pictures.
+        fs::current_path(own, ec);
+        if (ec) std::fprintf(stderr, "lcq: cannot enter %s\n", lcq::utf8Path(own).c_str());
+        return !ec;
+    }
+    const fs::path installed = lcq::installedDataFor(lcq::os::programFile());
     if (installed.empty()) return true; // a game folder of its own: run where we are
     const fs::path folder = lcq::playerGameFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (folder.empty()) {
@@ -48,9 +57,9 @@ bool enterGameFolder(const char* givenFolder) {
         return false;
     }
     if (result.action == lcq::FolderAction::Created)
-        std::fprintf(stderr, "lcq: made your game folder %s\n", folder.c_str());
+        std::fprintf(stderr, "lcq: made your game folder %s\n", lcq::utf8Path(folder).c_str());
     fs::current_path(folder, ec);
-    if (ec) std::fprintf(stderr, "lcq: cannot enter %s\n", folder.c_str());
+    if (ec) std::fprintf(stderr, "lcq: cannot enter %s\n", lcq::utf8Path(folder).c_str());
     return !ec;
 }
 

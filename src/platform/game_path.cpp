@@ -46,4 +46,9 @@ std::filesystem::path resolveGamePath(std::string_view gameName) {
     return found;
 }
 
+std::string utf8Path(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 } // namespace lcq

@@ -2,6 +2,7 @@
 // The game names its files the way it always has ("DATA\bg00", ".\SE\03", "DATA\HLP\h01") and does not
 // care about letter case ("SH00" and "sh00" are one file). This turns such a name into a real path.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace lcq {
@@ -10,5 +11,9 @@ namespace lcq {
 // case-insensitively against what exists on disk. When nothing matches, the name is returned as
 // written (with slashes), so a caller creating a new file gets the name it asked for.
 std::filesystem::path resolveGamePath(std::string_view gameName);
+
+// A path as UTF-8 text, for SDL's file functions and messages (on Windows a path's own characters are
+// wide, and its narrow form would use the system's code page).
+std::string utf8Path(const std::filesystem::path& path);
 
 } // namespace lcq

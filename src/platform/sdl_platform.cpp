@@ -7,7 +7,6 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +15,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <numbers>
 #include <random>
 #include <thread>
 #include <unordered_map>
@@ -211,8 +211,7 @@ struct SdlPlatform::Impl {
         std::error_code ec;
         std::filesystem::create_directories(options.screenshotDir, ec);
         const std::time_t t = std::time(nullptr);
-        std::tm tm{};
-        localtime_r(&t, &tm);
+        const std::tm tm = os::localTime(t);
         char name[64];
         std::strftime(name, sizeof name, "lcq-%Y%m%d-%H%M%S", &tm);
         std::string file = options.screenshotDir + "/" + name + ".png";
@@ -300,13 +299,12 @@ int SdlPlatform::InitPlatform() {
     if (m.initialised) return 0;
     // Freed big picture buffers stay with the process: fresh pages are slow to fault in, and every
     // scene entry frees and loads several full-screen pictures.
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    os::keepFreedMemory();
     if (m.options.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     // Stretched sprites are drawn nearest-neighbour, as the game's pictures are pixel art; only the
     // finished 768x480 picture is smoothed when the window scales it.
@@ -495,11 +493,11 @@ namespace {
 
 // Without drawing a picture is only checked: a bitmap's signature and a sane size in its header.
 bool readBitmapHeader(const std::filesystem::path& file, int& width, int& height) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
+    SDL_RWops* f = SDL_RWFromFile(utf8Path(file).c_str(), "rb");
     if (!f) return false;
     unsigned char h[26] = {};
-    const bool read = std::fread(h, 1, sizeof h, f) == sizeof h;
-    std::fclose(f);
+    const bool read = SDL_RWread(f, h, 1, sizeof h) == sizeof h;
+    SDL_RWclose(f);
     if (!read || h[0] != 'B' || h[1] != 'M') return false;
     auto le32 = [&h](int at) {
         return std::int32_t(h[at] | h[at + 1] << 8 | h[at + 2] << 16 | h[at + 3] << 24);
@@ -518,7 +516,7 @@ int SdlPlatform::LoadImage(std::string_view path) {
     img.live = true;
     img.name = std::string(path);
     if (m.renderer) {
-        SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
+        SDL_Surface* loaded = SDL_LoadBMP(utf8Path(file).c_str());
         if (!loaded) return -1;
         SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
         SDL_FreeSurface(loaded);
@@ -591,7 +589,7 @@ void SdlPlatform::DrawImageRotated(int cx, int cy, double scale, float angleRadi
     m.prepare(t);
     const int w = int(img->width * scale), h = int(img->height * scale);
     const SDL_FRect dst{float(cx) - w / 2.0f, float(cy) - h / 2.0f, float(w), float(h)};
-    SDL_RenderCopyExF(m.renderer, t, nullptr, &dst, double(angleRadians) * 180.0 / M_PI, nullptr,
+    SDL_RenderCopyExF(m.renderer, t, nullptr, &dst, double(angleRadians) * 180.0 / std::numbers::pi, nullptr,
                       mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
@@ -632,7 +630,7 @@ int SdlPlatform::LoadSound(std::string_view path, int, int) {
     Impl& m = *impl_;
     if (!m.audioOpen) return -1;
     const std::filesystem::path file = resolveGamePath(path);
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = Mix_LoadWAV(utf8Path(file).c_str());
     if (!chunk) {
         m.noteMissingSound(path);
         return -1;
@@ -672,7 +670,7 @@ void SdlPlatform::PlaySoundFile(std::string_view path, int playType) {
     if (!m.audioOpen) return;
     Mix_HaltChannel(kFileSlotChannel);
     if (m.fileSlotChunk) Mix_FreeChunk(m.fileSlotChunk);
-    m.fileSlotChunk = Mix_LoadWAV(resolveGamePath(path).c_str());
+    m.fileSlotChunk = Mix_LoadWAV(utf8Path(resolveGamePath(path)).c_str());
     if (!m.fileSlotChunk) {
         m.noteMissingSound(path);
         return;
@@ -774,8 +772,7 @@ int SdlPlatform::GetRandom(int n) {
 LocalDateTime SdlPlatform::GetLocalDateTime() {
     if (impl_->fixedDate) return impl_->date;
     const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
+    const std::tm tm = os::localTime(t);
     return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 

@@ -3,6 +3,7 @@
 // dummy drivers), SDL2_ttf text with IPA Gothic, SDL2_mixer sound, SDL2_image screenshots.
 // Headless runs can swap in a virtual clock and scripted input, which is how the replay driver and the
 // benchmarks drive the real drawing code.
+#include "platform/os.h"
 #include "platform/platform.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ struct SdlPlatformOptions {
     // false (headless only): nothing is rasterised or presented. Pictures are checked and given
     // handles without being decoded, texts are not rendered; clock, input and sound work as always.
     bool drawing = true;
-    std::string fontPath = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+    std::string fontPath = os::defaultFontPath();
     std::string screenshotDir = "screenshots"; // where F12 saves PNG files
 };
 

@@ -1,14 +1,13 @@
 #pragma once
-// For the kill tests: ends the driver the hard way, with SIGKILL, after a chosen frame or at a chosen
-// step of the save writes (each write creates its temporary file, writes, syncs, closes, renames it
-// over the save file and syncs the folder), so that nothing of the program's own shutdown runs, as
-// when the power fails. A run that is never killed says how far it got, so that a test can choose
+// For the kill tests: ends the driver the hard way, with SIGKILL (TerminateProcess on Windows), after a
+// chosen frame or at a chosen step of the save writes (each write creates its temporary file, writes, syncs,
+// closes, renames it over the save file and syncs the folder), so that nothing of the program's own shutdown
+// runs, as when the power fails. A run that is never killed says how far it got, so that a test can choose
 // its kill points among the frames and save steps a script takes.
+#include "platform/os.h"
 #include "save/save_file.h"
 
-#include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 namespace lcq::replay {
 
@@ -35,7 +34,7 @@ class KillSwitch final : public WriteFaults {
   private:
     static void die() {
         std::fflush(nullptr);
-        ::kill(::getpid(), SIGKILL);
+        os::killNow();
     }
 
     long long atFrame_, atSaveStep_;

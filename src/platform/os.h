@@ -1,0 +1,34 @@
+#pragma once
+// What the game needs from the operating system itself, where Linux and Windows differ: where the
+// program is, where its font is, the local time, and the hard stop the kill tests use. One file per
+// system implements it (os_posix.cpp, os_windows.cpp); the build picks the one for its target.
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+namespace lcq::os {
+
+// The running program's own file, or an empty path when the system cannot say.
+std::filesystem::path programFile();
+
+// The folder the game runs from when none is given: on Windows the folder of the .exe, where the
+// unpacked zip keeps DATA\ and SE\ beside the program and the save files go into DATA\; empty on
+// Linux, where an installed game makes a folder of each player's own (see game_folder.h).
+std::filesystem::path programGameFolder();
+
+// The font of every text: Debian's IPA Gothic on Linux, the copy shipped beside lcq.exe on Windows.
+std::string defaultFontPath();
+
+// Freed big picture buffers stay with the process (glibc's allocator would give them back at once):
+// fresh pages are slow to fault in, and every scene entry frees and loads several full-screen
+// pictures. Nothing to do on Windows.
+void keepFreedMemory();
+
+// The broken-down local time of t.
+std::tm localTime(std::time_t t);
+
+// Ends the process at once, as a power cut would: no destructor, no flush of the program's own,
+// nothing of its shutdown runs.
+[[noreturn]] void killNow();
+
+} // namespace lcq::os

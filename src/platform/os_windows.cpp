@@ -1,0 +1,46 @@
+// The system layer on Windows. Paths go through the wide-character API, so a folder with a Japanese
+// name works whatever the system's code page.
+#include "platform/os.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace lcq::os {
+
+// IPA Gothic ships beside lcq.exe, with its licence.
+constexpr wchar_t kFontFile[] = L"ipag.ttf";
+
+std::filesystem::path programFile() {
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), DWORD(buffer.size()));
+        if (length == 0) return {};
+        if (length < buffer.size()) return std::filesystem::path(std::wstring(buffer.data(), length));
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::filesystem::path programGameFolder() {
+    return programFile().parent_path();
+}
+
+std::string defaultFontPath() {
+    const std::u8string text = (programGameFolder() / kFontFile).u8string();
+    return std::string(text.begin(), text.end());
+}
+
+void keepFreedMemory() {}
+
+std::tm localTime(std::time_t t) {
+    std::tm tm{};
+    localtime_s(&tm, &t);
+    return tm;
+}
+
+void killNow() {
+    TerminateProcess(GetCurrentProcess(), 137);
+    ExitProcess(137); // not reached
+}
+
+} // namespace lcq::os
