@@ -120,7 +120,8 @@ SCREENS = [
     ("packs", None, "set profile.wpBalance 500\nenter 31\nframes 2\n"),
     ("pack_opened", None,
      "set profile.wpBalance 500\nenter 31\nframes 1\nmove 590 200\nframes 1\nclick 590 200\n"
-     "frames 120\n"),
+     "move 200 440\nframes 1\nclick 200 440\nuntil step 4\nframes 10\nclick 100 100\nuntil step 8\n"
+     "frames 2\n"),
     ("showcase", "tests/shop/single_cards.data", "enter 34\nframes 2\n"),
     ("stamp_card", None, "set profile.stampCount 5\nenter 37\nuntil step 1\nframes 2\n"),
     ("members_card", "tests/shop/members_card.data", "enter 39\nuntil step 1\nframes 2\n"),
