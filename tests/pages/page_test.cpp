@@ -143,8 +143,8 @@ void expectJapaneseBreaks(const std::string& text, int width, int size,
                           const std::vector<std::string>& words) {
     static const std::vector<std::string> kNoStart{"。", "、", "」", "』", "）", "］", "！", "？", "ー", "…",
                                                    "・", "っ", "ゃ", "ゅ", "ょ", "ッ", "ャ", "ュ", "ョ", "ァ",
-                                                   "ィ", "ェ", "♪",  "．", "，", "：", "／", ")",  "]"};
-    static const std::vector<std::string> kNoEnd{"「", "『", "（", "［", "(", "["};
+                                                   "ィ", "ェ", "♪",  "．", "，", "：", "／", "＞", ")",  "]"};
+    static const std::vector<std::string> kNoEnd{"「", "『", "（", "［", "＜", "(", "["};
     const auto lines = wrapText(text, width, size);
     std::string joined;
     for (const std::string& line : lines)
@@ -207,6 +207,9 @@ const BreakCase kBreakCases[] = {
      {"HELP:F1", "LV2", "ＫＴＺ-０９"}},
     {"ShortQuotation", "出し終わったら右クリックして「はい」で決定。", {"「はい」"}},
     {"ClosingMarksAndSmallKana", "ちょっとまってね、ショップでカードを買ってね！ジャンプ…って？", {}},
+    {"AngleBrackets",
+     "ＣＯＭがアタックしてきたら、＜ブロック選択＞です。ＬＶ２のエルザに注意！",
+     {"＜ブロック選択＞"}},
     {"OpeningBrackets",
      "タイトル画面の「オプション」で「データ初期化」の[実行]をクリックします。",
      {"[実行]"}},

@@ -18,11 +18,11 @@ std::string_view nextChar(std::string_view s) {
     return s.substr(0, std::min(n, s.size()));
 }
 
-constexpr std::array<std::string_view, 43> kNoLineStart{
+constexpr std::array<std::string_view, 44> kNoLineStart{
     "。", "、", "」", "』", "）", "］", "】", "〉", "》", "！", "？", "ー", "…",  "‥",  "・",
     "っ", "ゃ", "ゅ", "ょ", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "ッ", "ャ", "ュ", "ョ", "ァ", "ィ",
-    "ゥ", "ェ", "ォ", "♪",  "．", "，", "：", "；", "／", ")",  "]",  "!",  "?"};
-constexpr std::array<std::string_view, 7> kNoLineEnd{"「", "『", "（", "［", "【", "(", "["};
+    "ゥ", "ェ", "ォ", "♪",  "．", "，", "：", "；", "／", "＞", ")",  "]",  "!",  "?"};
+constexpr std::array<std::string_view, 8> kNoLineEnd{"「", "『", "（", "［", "【", "＜", "(", "["};
 
 template <std::size_t N> bool among(const std::array<std::string_view, N>& set, std::string_view ch) {
     return std::find(set.begin(), set.end(), ch) != set.end();
@@ -63,8 +63,8 @@ std::string_view lastChar(std::string_view s) {
 
 // The mark that closes a bracket or quotation opened by `open`, or nothing.
 std::string_view closingBracket(std::string_view open) {
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kPairs{
-        {{"「", "」"}, {"『", "』"}, {"（", "）"}, {"［", "］"}, {"(", ")"}, {"[", "]"}}};
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kPairs{
+        {{"「", "」"}, {"『", "』"}, {"（", "）"}, {"［", "］"}, {"＜", "＞"}, {"(", ")"}, {"[", "]"}}};
     for (const auto& [o, c] : kPairs)
         if (o == open) return c;
     return {};
@@ -126,10 +126,6 @@ std::string joined(const std::vector<std::string>& pieces) {
         s += p;
     return s;
 }
-
-} // namespace
-
-namespace {
 
 using Lines = std::vector<std::vector<std::string>>;
 
