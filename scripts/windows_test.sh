@@ -18,7 +18,8 @@ cmake --build --preset windows -j2 --target lcq lcq-replay | grep -v '^ninja: no
 . tests/windows/wine_env.sh
 export LCQ_WINDOWS_REPLAY="$root/build-windows/game/lcq-replay.exe"
 # One Wine server for the whole run: each start of a program then costs about a second, not ten.
-wineserver -p </dev/null >/dev/null 2>&1
+mkdir -p "$WINEPREFIX"
+wineserver -p </dev/null >/dev/null 2>&1 || { echo "wine: cannot start wineserver" >&2; exit 1; }
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wineboot -i >/dev/null 2>&1 || true
 
