@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "save/profile.h"
 #include "shell/card_panel.h"
+#include "shell/comfort_settings.h"
 #include "shell/scene_id.h"
 #include "shell/sprite.h"
 #include "shop/editor_state.h"
@@ -86,6 +87,7 @@ struct Game {
     ShopState shop;
     EditorState editor;
     ResultState result;
+    ComfortSettings comfort; // the pace and the hints, from their own file
 };
 
 } // namespace lcq

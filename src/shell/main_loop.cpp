@@ -1,6 +1,7 @@
 #include "main_loop.h"
 
 #include "assets.h"
+#include "comfort_settings.h"
 #include "game.h"
 #include "platform.h"
 #include "scenes.h"
@@ -57,6 +58,7 @@ bool startProgram(Game& g, Platform& p) {
     p.SetDrawTarget(0);
     makeColours(g, p);
     p.SetColorKey(255, 0, 255);
+    loadComfortSettings(g, p);
     return true;
 }
 
