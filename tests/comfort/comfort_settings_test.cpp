@@ -1,11 +1,11 @@
 // The comfort settings' file: what it reads as, that a missing or damaged file means the defaults,
 // that the game hands the pace to the platform at start and that the data initialisation keeps them.
-#include "comfort_settings.h"
-#include "fake_platform.h"
-#include "game.h"
+#include "app/main_loop.h"
+#include "engine/comfort_settings.h"
+#include "engine/save_startup.h"
 #include "game_folder_fixture.h"
-#include "main_loop.h"
-#include "save_startup.h"
+#include "platform/fake_platform.h"
+#include "state/game.h"
 
 #include <fstream>
 #include <memory>

@@ -1,7 +1,7 @@
 // The SDL2 platform reading the user's own mouse and keys (SDL's dummy video driver, events pushed as
 // the window system would send them), and the pace of play.
 #include "game_folder_fixture.h"
-#include "sdl_platform.h"
+#include "platform/sdl_platform.h"
 
 #include <SDL.h>
 
