@@ -6,6 +6,7 @@
 #include "battle_invariants.h"
 #include "cards/catalogue.h"
 #include "engine/assets.h"
+#include "engine/comfort_settings.h"
 #include "engine/scenes.h"
 #include "engine/sprite.h"
 #include "frontend/frontend_screens.h"
@@ -52,6 +53,8 @@ struct Options {
     std::string record;  // write every command carried out, the bot's clicks included, as a script
     bool drawing = true; // false with --no-render: the game runs, nothing is rasterised or presented
     long long killAtFrame = 0, killAtSaveStep = 0; // SIGKILL there, for the kill tests; 0 never
+    int speed = 0;       // --speed: the pace whatever the settings say; 0 follows them
+    bool window = false; // --window: a real window and the real clock (input still from the script)
 };
 
 struct Command {
@@ -60,10 +63,10 @@ struct Command {
 };
 
 void usage() {
-    std::fprintf(
-        stderr,
-        "usage: lcq-replay [--game-dir DIR] [--seed N] [--max-frames N] [--date YYYY-MM-DD] "
-        "[--timing] [--record FILE] [--no-render] [--kill-at-frame N] [--kill-at-save-step N] SCRIPT\n");
+    std::fprintf(stderr,
+                 "usage: lcq-replay [--game-dir DIR] [--seed N] [--max-frames N] [--date YYYY-MM-DD] "
+                 "[--timing] [--record FILE] [--no-render] [--kill-at-frame N] [--kill-at-save-step N] "
+                 "[--speed 1|2|4] [--window] SCRIPT\n");
 }
 
 bool parseNumber(const std::string& s, long long& out) {
@@ -105,6 +108,12 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             auto v = value();
             if (!v || !parseNumber(*v, n) || n < 1) return std::nullopt;
             (a == "--kill-at-frame" ? o.killAtFrame : o.killAtSaveStep) = n;
+        } else if (a == "--speed") {
+            auto v = value();
+            if (!v || !parseNumber(*v, n) || (n != 1 && n != 2 && n != 4)) return std::nullopt;
+            o.speed = int(n);
+        } else if (a == "--window") {
+            o.window = true;
         } else if (a == "--timing") {
             o.timing = true;
         } else if (a == "--date") {
@@ -158,6 +167,7 @@ int keyCodeOf(const std::string& name) {
     if (name == "f1") return lcq::kKeyF1;
     if (name == "f4") return lcq::kKeyF4;
     if (name == "delete") return lcq::kKeyDelete;
+    if (name == "space") return lcq::kKeySpace;
     return -1;
 }
 
@@ -249,8 +259,9 @@ class Replay final : public lcq::replay::SoakHost {
 
     static lcq::SdlPlatformOptions platformOptions(const Options& o) {
         lcq::SdlPlatformOptions p;
-        p.headless = true;
-        p.virtualClock = true;
+        p.headless = !o.window;
+        p.virtualClock = !o.window;
+        p.speed = o.speed;
         p.scriptedInput = true;
         p.seeded = true;
         p.seed = o.seed;
@@ -300,8 +311,9 @@ class Replay final : public lcq::replay::SoakHost {
 
     json state() {
         collectSounds();
-        return lcq::replay::gameStateJson(*game_, sdl_, rec_, sounds_,
-                                          {frames_, (long long)sdl_.GetMillis(), running_});
+        return lcq::replay::gameStateJson(
+            *game_, sdl_, rec_, sounds_,
+            {frames_, (long long)sdl_.GetMillis(), running_, (long long)sdl_.wallMillis()});
     }
 
     int fail(const Command& c, const std::string& why) {
@@ -513,6 +525,7 @@ class Replay final : public lcq::replay::SoakHost {
         const std::size_t dot = path.find('.');
         const std::string section = path.substr(0, dot);
         if (dot == std::string::npos) return "set " + path + ": name a value inside battle, profile or shell";
+        if (section == "settings") return setComfort(path.substr(dot + 1), value);
         json j;
         if (section == "battle")
             j = lcq::replay::battleJson(*game_);
@@ -531,6 +544,19 @@ class Replay final : public lcq::replay::SoakHost {
             lcq::replay::profileFromJson(*game_, j);
         else
             lcq::replay::shellFromJson(*game_, j);
+        return {};
+    }
+
+    // A comfort setting, as the settings screen would change it (the file is not written).
+    std::string setComfort(const std::string& name, long long value) {
+        lcq::ComfortSettings wanted = game_->comfort;
+        std::int32_t* field = name == "speed" ? &wanted.speed : name == "hints" ? &wanted.hints : nullptr;
+        if (!field) return "set settings." + name + ": only speed and hints";
+        *field = std::int32_t(value);
+        if (!lcq::parseComfortSettings(lcq::comfortSettingsText(wanted)))
+            return "set settings." + name + ": " + std::to_string(value) + " is out of range";
+        game_->comfort = wanted;
+        lcq::applyComfortSettings(*game_, rec_);
         return {};
     }
 
