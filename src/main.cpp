@@ -1,16 +1,27 @@
-// The game program: the real window, the real clock, the player's mouse.
-#include "game.h"
-#include "main_loop.h"
-#include "sdl_platform.h"
+// The game program: the real window, the real clock, the player's mouse. Each session is recorded
+// into replays/ in the game folder (--no-record turns that off); --watch FILE shows a recorded one.
+#include "session_app.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <string>
 
-int main() {
-    auto game = std::make_unique<lcq::Game>();
-    lcq::SdlPlatform platform;
-    const int result = lcq::runProgram(*game, platform);
-    if (result == -1) std::fprintf(stderr, "lcq: the game could not start (no display?)\n");
-    return result == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+int main(int argc, char** argv) {
+    lcq::PlayOptions options;
+    std::string watch;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--no-record") {
+            options.record = false;
+        } else if (a == "--watch" && i + 1 < argc) {
+            watch = argv[++i];
+        } else if (a == "--version") {
+            std::printf("lcq %s\n", lcq::programVersion());
+            return EXIT_SUCCESS;
+        } else {
+            std::fprintf(stderr, "usage: lcq [--no-record] [--watch REPLAY] [--version]\n");
+            return 2;
+        }
+    }
+    return watch.empty() ? lcq::playGame(options) : lcq::watchSession(watch);
 }
