@@ -146,6 +146,20 @@ int watchSession(const fs::path& scriptPath) {
         if (script->date) platform.setFixedDateTime(*script->date);
         SessionPlayer player(platform, *script);
         result = runProgram(*game, player);
+        // A session that ends elsewhere than it was recorded did not play the same: say so.
+        const int scene = game->shell.currentScene, step = game->shell.sceneStep;
+        if (result == 0 &&
+            (script->endScene.value_or(scene) != scene || script->endStep.value_or(step) != step)) {
+            std::fprintf(
+                stderr,
+                "lcq: the watched session ended on scene %d step %d, the recording on scene %d step %d\n",
+                scene, step, script->endScene.value_or(scene), script->endStep.value_or(step));
+            result = 1;
+        } else if (result == 0) {
+            std::fprintf(
+                stderr, "lcq: the session was shown to its end (%lld frames), scene %d step %d as recorded\n",
+                player.framesPlayed(), scene, step);
+        }
     }
     fs::current_path(gameDir, ec);
     return exitStatus(result);

@@ -118,6 +118,9 @@ std::optional<SessionScript> readSessionScript(std::istream& in, std::string& er
         } else if (op == "close") {
             s.kind = InputStep::kClose;
             script.steps.push_back(s);
+        } else if (op == "expect" && w.size() == 3 && (w[1] == "scene" || w[1] == "step") &&
+                   number(w[2], a)) {
+            (w[1] == "scene" ? script.endScene : script.endStep) = int(a);
         } else if (op == "until" || op == "autoplay" || op == "soak") {
             // These decide their frames by what the game shows; a watch cannot follow them.
             return fail(op + " cannot be watched");

@@ -31,6 +31,8 @@ struct SessionScript {
     std::string saves;                 // the save folder named by `saves`, relative to the script
     std::vector<InputStep> steps;
     std::vector<std::string> skipped; // "line N: command" of the lines a watch passes over
+    // Where the recorded session ended (its closing `expect scene` and `expect step`), if it says.
+    std::optional<int> endScene, endStep;
 };
 
 // Reads a script; nothing when a line that moves the game cannot be read (the message says which).
