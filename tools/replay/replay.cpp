@@ -224,10 +224,7 @@ class Replay final : public lcq::replay::SoakHost {
     }
 
     // The bot's hands: the same scripted mouse, keys and frames as the script's commands.
-    void mouse(int x, int y, int buttons) override {
-        mouseX_ = x, mouseY_ = y, buttons_ = buttons;
-        sdl_.setScriptedMouse(x, y, buttons);
-    }
+    void mouse(int x, int y, int buttons) override { sdl_.setScriptedMouse(x, y, buttons); }
     void key(int keyCode, bool down) override { sdl_.setScriptedKey(keyCode, down); }
     bool frame(std::string& broken) override {
         const bool going = frame();
