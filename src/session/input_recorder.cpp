@@ -34,8 +34,10 @@ void InputRecorder::writeHeader(const SessionHeader& h) {
     if (!h.savesFolder.empty()) line("saves " + h.savesFolder);
     line("seed " + std::to_string(h.seed));
     line("date " + formatDateTime(h.date));
-    // Settings that change the game's timing are written here, before the first frame.
-    line("# timing settings: none");
+    // Settings that change the game's timing stand before the first frame.
+    if (h.timingSettings.empty()) line("# timing settings: none");
+    for (const std::string& setting : h.timingSettings)
+        line(setting);
     lastDate_ = h.date;
     if (out_) std::fflush(out_);
 }

@@ -30,6 +30,9 @@ struct SessionHeader {
     LocalDateTime date;
     std::string savesFolder; // the copy of the save files, relative to the script ("NAME.data")
     std::string version;
+    // Settings that change the game's timing (such as a game speed, where the game has one), as the
+    // script commands that set them before the first frame; none so far.
+    std::vector<std::string> timingSettings;
 };
 
 // "2013-10-05 14:03:09": the date as the replay script's `date` command reads it.
