@@ -115,7 +115,7 @@ void BM_BattleFrame(benchmark::State& state) {
     if (recording) {
         recorder = std::make_unique<lcq::InputRecorder>(
             p, *g, std::fopen((folder.dir / "bench.replay").c_str(), "w"));
-        recorder->writeHeader({kSeed, p.GetLocalDateTime(), "bench.data", "bench"});
+        recorder->writeHeader({kSeed, p.GetLocalDateTime(), "bench.data", "bench", {}});
     }
     lcq::Platform& game = recorder ? static_cast<lcq::Platform&>(*recorder) : p;
     startBattle(*g, game);

@@ -97,7 +97,7 @@ int playGame(const PlayOptions& options) {
     installCrashReport({game.get(), recorder.framesPointer(), programVersion(), files.crashReport,
                         files.messages,
                         "replays/" + files.name + ".replay and the folder replays/" + files.name + ".data"});
-    recorder.writeHeader({platformOptions.seed, now, files.name + ".data", programVersion()});
+    recorder.writeHeader({platformOptions.seed, now, files.name + ".data", programVersion(), {}});
     const int result = runProgram(*game, recorder);
     recorder.finish();
     if (game->shell.pictureFailed) writeFailureReport("a picture failed to load, and the game ended");

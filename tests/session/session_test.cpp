@@ -75,7 +75,7 @@ class RecorderTest : public ::testing::Test {
         game_.shell.currentScene = 30;
         game_.shell.sceneStep = 1;
         InputRecorder r(fake, game_, std::fopen(file_.c_str(), "w"));
-        r.writeHeader({7, fake.date, "S.data", "test"});
+        r.writeHeader({7, fake.date, "S.data", "test", {}});
         for (const FrameInput& in : frames) {
             apply(fake, in);
             frame(r);
@@ -147,7 +147,7 @@ TEST_F(RecorderTest, RecordsTheDateTheGameReadAndTheClosedWindow) {
     FakePlatform fake;
     game_.shell.flipTimeSum = 500;
     InputRecorder r(fake, game_, std::fopen(file_.c_str(), "w"));
-    r.writeHeader({7, fake.date, "", "test"});
+    r.writeHeader({7, fake.date, "", "test", {}});
     frame(r);
     frame(r);
     r.ClearScreen();
@@ -167,7 +167,7 @@ TEST_F(RecorderTest, RecordsTheDateTheGameReadAndTheClosedWindow) {
 TEST_F(RecorderTest, FlushesAtLeastOnceASecond) {
     FakePlatform fake;
     InputRecorder r(fake, game_, std::fopen(file_.c_str(), "w"));
-    r.writeHeader({7, fake.date, "", "test"});
+    r.writeHeader({7, fake.date, "", "test", {}});
     for (int i = 0; i < InputRecorder::kFlushFrames + 1; ++i)
         frame(r);
     const std::string written = read();
@@ -224,7 +224,7 @@ TEST_F(RecorderTest, ThePlayerGivesBackEveryFrameOfARecording) {
 }
 
 TEST(SessionScriptTest, ReadsTheDriversClickAndKeyCommandsAndRefusesWhatAWatchCannotFollow) {
-    std::istringstream good("seed 3\ndate 2013-10-05\nclick 10 20\nkey esc\nexpect scene 30\n");
+    std::istringstream good("seed 3\ndate 2013-10-05\nclick 10 20\nkey esc\nshot end.png\nexpect scene 30\n");
     std::string error;
     const auto s = readSessionScript(good, error);
     ASSERT_TRUE(s) << error;
@@ -232,7 +232,9 @@ TEST(SessionScriptTest, ReadsTheDriversClickAndKeyCommandsAndRefusesWhatAWatchCa
     ASSERT_EQ(s->steps.size(), 10u);
     EXPECT_EQ(s->steps[2].kind, InputStep::kButton);
     EXPECT_TRUE(s->steps[2].down);
-    EXPECT_EQ(s->skipped.size(), 1u);
+    EXPECT_EQ(s->skipped.size(), 1u); // the shot
+    EXPECT_EQ(s->endScene, 30);
+    EXPECT_FALSE(s->endStep);
     for (const char* bad :
          {"until scene 30\n", "frames -1\n", "press shift\n", "date 2013-13\n", "frames 1\nseed 4\n"}) {
         std::istringstream in(bad);

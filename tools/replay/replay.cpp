@@ -273,7 +273,7 @@ class Replay final : public lcq::replay::SoakHost {
         }
         auto recorder = std::make_unique<lcq::InputRecorder>(sdl_, *game_, out);
         recorder->writeHeader(
-            {options_.seed, sdl_.GetLocalDateTime(), saves.filename().string(), "(replay driver)"});
+            {options_.seed, sdl_.GetLocalDateTime(), saves.filename().string(), "(replay driver)", {}});
         return recorder;
     }
     lcq::Platform& sessionOr(lcq::Platform& platform) {
