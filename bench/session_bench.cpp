@@ -51,9 +51,9 @@ lcq::SdlPlatformOptions headless(bool drawing) {
 constexpr lcq::DeckCards kDeck{1, 3, 13, 14, 19, 21, 22, 1, 4, 7};
 constexpr std::uint32_t kSeed = 5;
 
-void startBattle(lcq::Game& g, lcq::Platform& p) {
+void startBattle(lcq::Game& g, lcq::SdlPlatform& sdl, lcq::Platform& p) {
     g = lcq::Game{};
-    p.reseed(kSeed);
+    sdl.reseed(kSeed);
     lcq::startProgram(g, p);
     lcq::runFrame(g, p); // the boot frame
     g.profile.comLevel = 6;
@@ -105,7 +105,7 @@ void BM_BattleFrame(benchmark::State& state) {
     lcq::SdlPlatform p(headless(drawing));
     p.InitPlatform();
     auto g = std::make_unique<lcq::Game>();
-    startBattle(*g, p);
+    startBattle(*g, p, p);
     BotInput bot(*g, p);
     lcq::replay::BattleBot player(kSeed);
     player.playBattle(*g, bot, 100000);
@@ -118,12 +118,12 @@ void BM_BattleFrame(benchmark::State& state) {
         recorder->writeHeader({kSeed, p.GetLocalDateTime(), "bench.data", "bench", {}});
     }
     lcq::Platform& game = recorder ? static_cast<lcq::Platform&>(*recorder) : p;
-    startBattle(*g, game);
+    startBattle(*g, p, game);
     std::size_t next = 0;
     for (auto _ : state) {
         if (next == inputs.size()) {
             state.PauseTiming();
-            startBattle(*g, game);
+            startBattle(*g, p, game);
             next = 0;
             state.ResumeTiming();
         }
