@@ -2,7 +2,8 @@
 # The game's report after a failure, in a virtual display: a picture missing from the game folder ends
 # the game with a report naming it; SIGSEGV and SIGABRT sent to the running game leave a report, and the
 # signal still ends the program. Each report sits beside the session's recording and names the version,
-# what happened, the scene and step, the game's last messages and the recording to send.
+# what happened, the scene and step, the game's last messages and the recording to send. With
+# --no-record the failure leaves no recording behind.
 # Usage: crash_report.sh GAME GAME_TEMPLATE
 # Exits 77 (skipped) when xvfb-run is missing.
 set -u
@@ -36,6 +37,14 @@ rm "$work/picture/DATA/bg01"
 (cd "$work/picture" && xvfb-run -a "$game" >/dev/null 2>&1)
 [ $? -eq 1 ] || fail "missing picture: the game did not end with a failure"
 check_report "$work/picture" "missing picture" "a picture failed to load" 'cannot load picture DATA\bg01'
+
+# With --no-record the same failure leaves nothing in the game folder.
+mkdir "$work/unrecorded"
+cp -r "$template/." "$work/unrecorded/"
+rm "$work/unrecorded/DATA/bg01"
+(cd "$work/unrecorded" && xvfb-run -a "$game" --no-record >/dev/null 2>&1)
+[ $? -eq 1 ] || fail "--no-record: the game did not end with a failure"
+[ -e "$work/unrecorded/replays" ] && fail "--no-record: the game recorded the session"
 
 # Signals sent to the running game.
 for signal in SEGV ABRT; do
