@@ -106,10 +106,13 @@ void InputRecorder::endFrame() {
         frameCommands_.clear();
         run_ = 1;
     }
-    if (++sinceFlush_ >= kFlushFrames) {
+    // At least once a second, counted in frames and on the clock (a slow display runs fewer frames).
+    const std::int64_t now = inner_.GetMillis();
+    if (++sinceFlush_ >= kFlushFrames || now - lastFlushMillis_ >= 1000) {
         writeRun();
         if (out_) std::fflush(out_);
         sinceFlush_ = 0;
+        lastFlushMillis_ = now;
     }
 }
 

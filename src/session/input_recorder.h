@@ -53,7 +53,7 @@ class InputRecorder final : public ForwardingPlatform {
     // Frames begun so far.
     long long frames() const { return framesBegun_; }
     const long long* framesPointer() const { return &framesBegun_; }
-    // Frames run without a command since the last write are written at least this often.
+    // The file is flushed after this many frames, and at least once a second.
     static constexpr int kFlushFrames = 60;
 
     int PumpMessages() override;
@@ -82,8 +82,9 @@ class InputRecorder final : public ForwardingPlatform {
     bool anyInput_ = false;
     std::vector<std::string> frameCommands_; // what must be set before the frame now running
     long long framesBegun_ = 0;
-    long long run_ = 0;  // frames run since the last command, not yet written
-    int sinceFlush_ = 0; // frames since the file was last flushed
+    long long run_ = 0;                // frames run since the last command, not yet written
+    int sinceFlush_ = 0;               // frames since the file was last flushed
+    std::int64_t lastFlushMillis_ = 0; // the clock when the file was last flushed
     bool pacingWritten_ = false;
     bool closed_ = false; // the window was closed
     LocalDateTime lastDate_;

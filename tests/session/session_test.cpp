@@ -175,6 +175,21 @@ TEST_F(RecorderTest, FlushesAtLeastOnceASecond) {
     r.finish();
 }
 
+// A display slower than 60 frames a second still has its frames on disk after a second.
+TEST_F(RecorderTest, FlushesAfterASecondOfASlowDisplay) {
+    FakePlatform fake;
+    fake.flipMillis = 0;
+    InputRecorder r(fake, game_, std::fopen(file_.c_str(), "w"));
+    r.writeHeader({7, fake.date, "", "test", {}});
+    for (int i = 0; i < 5; ++i)
+        frame(r);
+    EXPECT_EQ(read().find("frames"), std::string::npos);
+    fake.millis += 1000;
+    frame(r);
+    EXPECT_NE(read().find("pacing 0\nframes 4\n"), std::string::npos) << read();
+    r.finish();
+}
+
 // What the recorder writes, the session player gives back frame by frame: random input over 3000
 // frames, played through the player into the platform the game reads.
 TEST_F(RecorderTest, ThePlayerGivesBackEveryFrameOfARecording) {
