@@ -2,13 +2,13 @@
 // the session recorder between the game and the platform. A whole bot battle's input is taken once,
 // then played back frame by frame through the game's own frame routine; the recorder writes its script
 // to a file as the game program does. A finished battle starts again outside the timing.
+#include "app/input_recorder.h"
+#include "app/main_loop.h"
 #include "autoplay.h"
 #include "battle/battle.h"
-#include "game.h"
-#include "input_recorder.h"
-#include "main_loop.h"
-#include "scenes.h"
-#include "sdl_platform.h"
+#include "engine/scenes.h"
+#include "platform/sdl_platform.h"
+#include "state/game.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

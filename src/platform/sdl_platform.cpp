@@ -1,7 +1,7 @@
-#include "sdl_platform.h"
+#include "platform/sdl_platform.h"
 
-#include "game_path.h"
-#include "letterbox.h"
+#include "platform/game_path.h"
+#include "platform/letterbox.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

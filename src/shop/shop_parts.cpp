@@ -1,9 +1,10 @@
 #include "shop/shop_parts.h"
 
-#include "assets.h"
-#include "game.h"
-#include "platform.h"
-#include "scenes.h"
+#include "engine/assets.h"
+#include "engine/scenes.h"
+#include "engine/sprite.h"
+#include "platform/platform.h"
+#include "state/game.h"
 
 #include <cstdio>
 

@@ -34,7 +34,7 @@ check_report() {
 mkdir "$work/picture"
 cp -r "$template/." "$work/picture/"
 rm "$work/picture/DATA/bg01"
-(cd "$work/picture" && xvfb-run -a "$game" >/dev/null 2>&1)
+(cd "$work/picture" && xvfb-run -a "$game" --game-dir . >/dev/null 2>&1)
 [ $? -eq 1 ] || fail "missing picture: the game did not end with a failure"
 check_report "$work/picture" "missing picture" "a picture failed to load" 'cannot load picture DATA\bg01'
 
@@ -42,7 +42,7 @@ check_report "$work/picture" "missing picture" "a picture failed to load" 'canno
 mkdir "$work/unrecorded"
 cp -r "$template/." "$work/unrecorded/"
 rm "$work/unrecorded/DATA/bg01"
-(cd "$work/unrecorded" && xvfb-run -a "$game" --no-record >/dev/null 2>&1)
+(cd "$work/unrecorded" && xvfb-run -a "$game" --game-dir . --no-record >/dev/null 2>&1)
 [ $? -eq 1 ] || fail "--no-record: the game did not end with a failure"
 [ -e "$work/unrecorded/replays" ] && fail "--no-record: the game recorded the session"
 
@@ -52,7 +52,7 @@ for signal in SEGV ABRT; do
   mkdir "$folder"
   cp -r "$template/." "$folder/"
   cat > "$folder/run.sh" <<INNER
-"$game" &
+"$game" --game-dir . &
 pid=\$!
 for _ in \$(seq 100); do grep -q '^frames' replays/*.replay 2>/dev/null && break; sleep 0.1; done
 sleep 0.5

@@ -24,7 +24,7 @@ cat > "$work/session.sh" <<'INNER'
 # Runs inside the virtual display: starts the game, plays the session by the mouse and the keyboard.
 set -u
 game="$1" shots="$2"
-"$game" &
+"$game" --game-dir . &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -1)
 [ -n "$wid" ] || { echo "real_game_session: the game's window did not appear" >&2; kill "$pid"; exit 1; }

@@ -1,12 +1,12 @@
 // The session recorder, the script it writes read back by the session player, the report's message
 // tail and the replays folder's housekeeping.
-#include "crash_report.h"
-#include "fake_platform.h"
-#include "game.h"
-#include "input_recorder.h"
-#include "sdl_platform.h"
-#include "session_files.h"
-#include "session_player.h"
+#include "app/crash_report.h"
+#include "app/input_recorder.h"
+#include "app/session_files.h"
+#include "app/session_player.h"
+#include "platform/fake_platform.h"
+#include "platform/sdl_platform.h"
+#include "state/game.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@ cp -r "$template/." "$work/player/"
 echo "a profile of the player's own" > "$work/player/DATA/pdata2"
 "$driver" --game-dir "$work/recorded" --record-session "$work/session.replay" "$script" || exit 1
 
-watch() { (cd "$work/player" && xvfb-run -a "$game" --watch "$1" 2>&1); }
+watch() { (cd "$work/player" && xvfb-run -a "$game" --game-dir . --watch "$1" 2>&1); }
 output=$(watch "$work/session.replay")
 status=$?
 echo "$output" | grep -v ALSA

@@ -1,0 +1,93 @@
+// The game program: the real window, the real clock, the player's mouse. Each session is recorded
+// into replays/ in the game folder (--no-record turns that off); --watch FILE shows a recorded one.
+//
+// The game runs from its game folder (DATA/ and SE/ with the save files beside the pictures). An
+// installed game, or the one ./play builds, first makes or refreshes the player's own folder from its
+// read-only pictures and sounds and runs from there; --game-dir runs from a given folder as it is, and
+// a program with no installed data beside it runs from the current folder.
+#include "app/session_app.h"
+#include "lcq_version.h"
+#include "platform/game_folder.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kUsage[] = "usage: lcq [--game-dir DIR] [--no-record] [--watch REPLAY] [--version] [--help]\n"
+                          "  --game-dir DIR  run from DIR (its DATA/ and SE/) as it is\n"
+                          "  --no-record     play without recording the session into replays/\n"
+                          "  --watch REPLAY  show a recorded session in the window\n"
+                          "  --version       print the version and exit\n"
+                          "Without --game-dir the game runs from your game folder,\n"
+                          "${XDG_DATA_HOME:-~/.local/share}/luminous-card-quest/, made on the first start.\n";
+
+// Moves into the folder the game runs from; false (with a message) when it cannot.
+bool enterGameFolder(const char* givenFolder) {
+    std::error_code ec;
+    if (givenFolder) {
+        fs::current_path(givenFolder, ec);
+        if (ec) std::fprintf(stderr, "lcq: cannot enter %s\n", givenFolder);
+        return !ec;
+    }
+    const fs::path installed = lcq::installedDataFor(fs::read_symlink("/proc/self/exe", ec));
+    if (installed.empty()) return true; // a game folder of its own: run where we are
+    const fs::path folder = lcq::playerGameFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (folder.empty()) {
+        std::fprintf(stderr, "lcq: neither XDG_DATA_HOME nor HOME is set, so there is no game folder\n");
+        return false;
+    }
+    const lcq::FolderResult result = lcq::prepareGameFolder(installed, folder);
+    if (!result.ok) {
+        std::fprintf(stderr, "lcq: %s\n", result.error.c_str());
+        return false;
+    }
+    if (result.action == lcq::FolderAction::Created)
+        std::fprintf(stderr, "lcq: made your game folder %s\n", folder.c_str());
+    fs::current_path(folder, ec);
+    if (ec) std::fprintf(stderr, "lcq: cannot enter %s\n", folder.c_str());
+    return !ec;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const char* givenFolder = nullptr;
+    lcq::PlayOptions options;
+    fs::path watch;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--version") {
+            std::printf("lcq %s\n", lcq::kGameVersion);
+            return EXIT_SUCCESS;
+        }
+        if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return EXIT_SUCCESS;
+        }
+        if (arg == "--no-record") {
+            options.record = false;
+            continue;
+        }
+        if (arg == "--watch" && i + 1 < argc) {
+            std::error_code ec;
+            watch = fs::absolute(argv[++i], ec); // named from where the program was started
+            continue;
+        }
+        if (arg == "--game-dir" && i + 1 < argc) {
+            givenFolder = argv[++i];
+            continue;
+        }
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (!enterGameFolder(givenFolder)) return EXIT_FAILURE;
+
+    return watch.empty() ? lcq::playGame(options) : lcq::watchSession(watch);
+}
