@@ -1,13 +1,13 @@
 #include "app/session_app.h"
 
 #include "app/crash_report.h"
-#include "state/game.h"
 #include "app/input_recorder.h"
 #include "app/main_loop.h"
-#include "lcq_version.h"
-#include "platform/sdl_platform.h"
 #include "app/session_files.h"
 #include "app/session_player.h"
+#include "lcq_version.h"
+#include "platform/sdl_platform.h"
+#include "state/game.h"
 
 #include <unistd.h>
 
