@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need (only those missing) and configures and
-# builds one CMake preset. Usage: scripts/setup.sh PRESET [TARGET...]
+# builds one CMake preset. Usage: scripts/setup.sh PRESET [TARGET...]; scripts/setup.sh packages only
+# installs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   fonts-ipafont-gothic nlohmann-json3-dev
   libgtest-dev googletest libbenchmark-dev
@@ -28,6 +29,7 @@ install_missing() {
 }
 
 install_missing
+[ "${1:-}" = "packages" ] && exit 0
 preset="${1:-game}"
 shift || true
 cmake --preset "$preset" >/dev/null

@@ -36,7 +36,8 @@ void updateTitle(Game& g, Platform&) {
 void drawTitleTexts(Game& g, Platform& p) {
     const Colours& c = g.colours;
     p.DrawText(620, 193, "体験版", c.white, 0);
-    p.DrawText(310, 458, "(C) 2026 ルミナスカードＱＵＥＳＴ", c.white, 0);
+    // Worded to be as wide as its position needs to sit centred on the screen (x 310 to 458).
+    p.DrawText(310, 458, "(C)2026 ルミナス", c.white, 0);
     const Sprite& bar = menuBar(g);
     if (bar.state == 0) {
         // The prompt shows for 29 frames and hides for 32.

@@ -125,6 +125,118 @@ INSTANTIATE_TEST_SUITE_P(Cases, Wrap, ::testing::ValuesIn(kWrapCases),
                              return std::string(info.param.name);
                          });
 
+// ---- Japanese line breaking ------------------------------------------------------------------------
+
+std::vector<std::string> characters(const std::string& s) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : 4;
+        out.push_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+// What a reader of Japanese expects of every line break, checked for one paragraph at one width.
+void expectJapaneseBreaks(const std::string& text, int width, int size,
+                          const std::vector<std::string>& words) {
+    static const std::vector<std::string> kNoStart{"。", "、", "」", "』", "）", "］", "！", "？", "ー", "…",
+                                                   "・", "っ", "ゃ", "ゅ", "ょ", "ッ", "ャ", "ュ", "ョ", "ァ",
+                                                   "ィ", "ェ", "♪",  "．", "，", "：", "／", "＞", ")",  "]"};
+    static const std::vector<std::string> kNoEnd{"「", "『", "（", "［", "＜", "(", "["};
+    const auto lines = wrapText(text, width, size);
+    std::string joined;
+    for (const std::string& line : lines)
+        joined += line;
+    ASSERT_EQ(joined, text) << "width " << width;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto chars = characters(lines[i]);
+        ASSERT_FALSE(chars.empty()) << "an empty line at width " << width;
+        if (chars.size() > 1) {
+            EXPECT_LE(Canvas::textWidth(lines[i], size), width) << "width " << width << ": " << lines[i];
+        }
+        if (i > 0) {
+            EXPECT_EQ(std::count(kNoStart.begin(), kNoStart.end(), chars.front()), 0)
+                << "width " << width << ", line " << i << " starts with " << chars.front() << ": "
+                << lines[i];
+        }
+        if (i + 1 < lines.size()) {
+            EXPECT_EQ(std::count(kNoEnd.begin(), kNoEnd.end(), chars.back()), 0)
+                << "width " << width << ", line " << i << " ends with " << chars.back() << ": " << lines[i];
+        }
+    }
+    // The last line is more than a lone word: at least four characters ("す。" alone is what it avoids).
+    if (lines.size() > 1) {
+        EXPECT_GE(characters(lines.back()).size(), 4u)
+            << "width " << width << ": a lone word on the last line: " << lines.back();
+    }
+    // A word is never split: it stands whole on one line wherever it occurs.
+    for (const std::string& word : words) {
+        std::size_t inText = 0, onLines = 0;
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+            ++inText;
+        for (const std::string& line : lines)
+            for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1))
+                ++onLines;
+        EXPECT_EQ(onLines, inText) << "width " << width << ": " << word << " is split";
+    }
+}
+
+struct BreakCase {
+    const char* name;
+    const char* text;
+    std::vector<std::string> words; // must never be split
+};
+
+class JapaneseBreaks : public ::testing::TestWithParam<BreakCase> {};
+
+// Every width from eight characters to a whole line, so every place a break can fall is tried.
+TEST_P(JapaneseBreaks, HoldAtEveryWidth) {
+    constexpr int kSize = 16;
+    for (int width = 8 * kSize; width <= 24 * kSize; width += 3)
+        expectJapaneseBreaks(GetParam().text, width, kSize, GetParam().words);
+}
+
+const BreakCase kBreakCases[] = {
+    {"LettersOfAWord",
+     "自分のキャラのＢＰプレートをクリックしてＬＶアップ（ＡＰ２）します。",
+     {"ＢＰ", "ＡＰ２", "ＬＶ"}},
+    {"AsciiWords",
+     "ＬＶ２の鳴海 エルザはHELP:F1とLV2で、ＫＴＺ-０９はだめです。",
+     {"HELP:F1", "LV2", "ＫＴＺ-０９"}},
+    {"ShortQuotation", "出し終わったら右クリックして「はい」で決定。", {"「はい」"}},
+    {"ClosingMarksAndSmallKana", "ちょっとまってね、ショップでカードを買ってね！ジャンプ…って？", {}},
+    {"AngleBrackets",
+     "ＣＯＭがアタックしてきたら、＜ブロック選択＞です。ＬＶ２のエルザに注意！",
+     {"＜ブロック選択＞"}},
+    {"OpeningBrackets",
+     "タイトル画面の「オプション」で「データ初期化」の[実行]をクリックします。",
+     {"[実行]"}},
+    {"Numbers",
+     "プラチナ３００ＷＰ、金１５０ＷＰ、銀３０ＷＰで、どれもカードが１枚入っています。",
+     {"３００ＷＰ", "１５０ＷＰ", "３０ＷＰ"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, JapaneseBreaks, ::testing::ValuesIn(kBreakCases),
+                         [](const ::testing::TestParamInfo<BreakCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The pages' own paragraphs, at widths around the text columns they are set in.
+TEST_P(Page, ParagraphsBreakByJapaneseRulesAtManyWidths) {
+    std::string_view body = textOf(GetParam()).body;
+    while (!body.empty()) {
+        const std::size_t end = body.find('\n');
+        std::string paragraph(body.substr(0, end));
+        body = end == std::string_view::npos ? std::string_view{} : body.substr(end + 1);
+        for (const char* mark : {"■", "★", "※", "・"})
+            if (paragraph.rfind(mark, 0) == 0) paragraph.erase(0, std::string_view(mark).size());
+        for (int width = 240; width <= 460; width += 20)
+            expectJapaneseBreaks(paragraph, width, 16, {"ＢＰ", "ＡＰ", "ＷＰ", "ＬＶ", "ＣＯＭ", "F1"});
+    }
+}
+
 TEST(Callouts, AreFoundOnceEachInOrderOfFirstUse) {
     EXPECT_EQ(calloutNumbers("②場　①ＡＰ　②もう一度　③手札"), (std::vector<int>{2, 1, 3}));
     EXPECT_TRUE(calloutNumbers("番号のない文").empty());

@@ -105,24 +105,34 @@ Canvas lifeIcons() {
 }
 
 // BP plate cells 58x17: LV1 at x 0, LV2 at x 58; ready at y 0, tired at y 17. The number is drawn by
-// the game from x 20 on, in black, so that part stays light.
+// the game from x 20 on, in black, so that part stays light. A tired plate reads differently at a
+// glance: a dark tab with a red "休" (rest) mark in place of "Lv", and grey hatching behind the number.
 Canvas bpPlates() {
     Canvas sheet(116, 34);
     for (int level = 0; level < 2; ++level)
         for (int tired = 0; tired < 2; ++tired) {
             const int x = level * 58, y = tired * 17;
-            Rgb tab = level == 0 ? Rgb{56, 116, 224} : Rgb{236, 150, 24};
-            Rgb light = level == 0 ? Rgb{236, 244, 255} : Rgb{255, 246, 214};
-            if (tired) {
-                tab = mix(tab, Rgb{110, 110, 130}, 0.7f);
-                light = Rgb{196, 200, 214};
-            }
-            sheet.fillRoundRect(x, y, 58, 17, 5, kNavy);
+            const Rgb tab = tired ? Rgb{52, 46, 70} : level == 0 ? Rgb{56, 116, 224} : Rgb{236, 150, 24};
+            const Rgb light = tired        ? Rgb{214, 214, 224}
+                              : level == 0 ? Rgb{236, 244, 255}
+                                           : Rgb{255, 246, 214};
+            sheet.fillRoundRect(x, y, 58, 17, 5, tired ? Rgb{150, 30, 40} : kNavy);
             sheet.fillRoundRect(x + 1, y + 1, 56, 15, 4, light);
+            if (tired)
+                for (int k = -16; k < 56; k += 6)
+                    for (int t = 0; t < 15; ++t) {
+                        const int px = x + 21 + k + t, py = y + 15 - t;
+                        if (px > x + 20 && px < x + 56) sheet.set(px, py, Rgb{196, 196, 210});
+                    }
             sheet.fillRoundRect(x + 1, y + 1, 19, 15, 4, tab);
             sheet.fillRect(x + 14, y + 1, 6, 15, tab);
-            sheet.text(x + 2, y + 2, "Lv", 8, kWhite);
-            sheet.text(x + 11, y, level == 0 ? "1" : "2", 13, kWhite, 1, mix(tab, kBlack, 0.5f));
+            if (tired) {
+                sheet.text(x + 2, y + 1, "休", 13, Rgb{255, 110, 110});
+                sheet.text(x + 15, y + 7, level == 0 ? "1" : "2", 8, Rgb{200, 196, 220});
+            } else {
+                sheet.text(x + 2, y + 2, "Lv", 8, kWhite);
+                sheet.text(x + 11, y, level == 0 ? "1" : "2", 13, kWhite, 1, mix(tab, kBlack, 0.5f));
+            }
         }
     return sheet;
 }

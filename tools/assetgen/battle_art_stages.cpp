@@ -8,6 +8,7 @@
 #include "generators.h"
 #include "portraits.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -74,13 +75,16 @@ void fieldSpots(Canvas& c) {
     }
 }
 
-// The plates behind the counters: the player's AP, lives and characters left (top left), the turn
-// number (top centre), the COM's (top right), and sockets where the AT-field icons appear.
+// The plates behind the counters: the player's AP, lives, characters left and AP recovery (top left),
+// the turn number (top centre), the COM's (top right), and the places where the AT-field icons appear,
+// drawn as faint outlines of the icon so that an empty place does not look like a missing picture.
+constexpr int kHeaderBottom = 78; // below "AP回復:+N" (y 55), above the prompts of y 80
+
 void hudPlates(Canvas& c) {
     const Rgb rim{255, 226, 130};
     for (auto [x, colour] : {std::pair{-14, kPlayerBlue}, {490, kComRed}}) {
-        blendRoundRect(c, x, -14, 292, 82, 16, mix(colour, kBlack, 0.55f), 0.82f);
-        c.frameRoundRect(x, -14, 292, 82, 16, 2, rim);
+        blendRoundRect(c, x, -14, 292, kHeaderBottom + 14, 16, mix(colour, kBlack, 0.55f), 0.86f);
+        c.frameRoundRect(x, -14, 292, kHeaderBottom + 14, 16, 2, rim);
     }
     blendRoundRect(c, 340, -14, 88, 72, 14, Rgb{20, 16, 40}, 0.85f);
     c.frameRoundRect(340, -14, 88, 72, 14, 2, rim);
@@ -88,9 +92,29 @@ void hudPlates(Canvas& c) {
     c.text(14, 10, "AP", 26, kWhite, 2, mix(kPlayerBlue, kBlack, 0.6f));
     c.text(664, 10, "AP", 26, kWhite, 2, mix(kComRed, kBlack, 0.6f));
     for (float x : {310.0f, 458.0f}) {
-        c.fillCircle(x, 31, 27, rim);
-        c.fillCircle(x, 31, 25, Rgb{30, 26, 52});
-        c.ring(x, 31, 18, 1.5f, Rgb{90, 80, 120});
+        Points oct;
+        for (int k = 0; k < 8; ++k) {
+            const float a = 3.14159265f / 8 + k * 3.14159265f / 4;
+            oct.emplace_back(x + 23 * std::cos(a), 31 + 23 * std::sin(a));
+        }
+        blendPolygon(c, oct, Rgb{20, 16, 40}, 0.55f);
+        for (std::size_t k = 0; k < oct.size(); ++k) {
+            const auto [x0, y0] = oct[k];
+            const auto [x1, y1] = oct[(k + 1) % oct.size()];
+            c.line(x0, y0, x1, y1, 1.2f, mix(rim, Rgb{20, 16, 40}, 0.55f));
+        }
+        c.textCentred(static_cast<int>(x), 23, "AT", 13, mix(rim, Rgb{20, 16, 40}, 0.6f));
+    }
+}
+
+// The back of every stage is dimmed where the game writes its banners and prompts (from y 70 down to
+// the horizon), so white and yellow lines stand out over the shelves, the sky and the crowd.
+void calmPromptArea(Canvas& c, Rgb shade, float strength) {
+    constexpr int kTop = 64, kFull = 256, kEnd = 280; // full strength down to below the prompts of y 230
+    for (int y = kTop; y < kEnd; ++y) {
+        const float edge = std::min(
+            {1.0f, (y - kTop) / 12.0f, y < kFull ? 1.0f : (kEnd - y) / static_cast<float>(kEnd - kFull)});
+        blendRect(c, 0, y, kW, 1, shade, strength * edge);
     }
 }
 
@@ -252,6 +276,8 @@ Canvas lockedThumbnail(int kind) {
 
 void generateStages(Output& out) {
     using Painter = void (*)(Canvas&);
+    constexpr std::array<Rgb, 3> kCalmShades{Rgb{40, 22, 14}, Rgb{30, 16, 44}, Rgb{8, 8, 24}};
+    constexpr std::array<float, 3> kCalmStrength{0.62f, 0.6f, 0.5f};
     constexpr std::array<Painter, 3> kPainters{shopStage, parkStage, arenaStage};
     for (int i = 0; i < 3; ++i) {
         Canvas stage(kW, kH);
@@ -259,6 +285,8 @@ void generateStages(Output& out) {
         fieldSpots(stage);
         // The thumbnail shows the place itself, without the counters' plates and the hand tray.
         const Canvas thumbnail = openThumbnail(stage, kStageNames[static_cast<std::size_t>(i)]);
+        calmPromptArea(stage, kCalmShades[static_cast<std::size_t>(i)],
+                       kCalmStrength[static_cast<std::size_t>(i)]);
         hudPlates(stage);
         handTray(stage);
         out.picture("stg" + std::to_string(i), stage);

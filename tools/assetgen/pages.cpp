@@ -27,6 +27,7 @@ constexpr int kTextX = 34, kTextTop = 84, kTextBottom = 414;
 constexpr int kArtX = 500, kArtW = 242;       // the picture's column on a manual page
 constexpr int kMapArtX = 424, kMapArtW = 318; // a battle map needs a wider column
 constexpr int kFooterY = 430;
+constexpr int kArtGap = 18; // clear space between the text column and the picture beside it
 
 // The colour of each group of the manual's contents.
 struct Section {
@@ -237,26 +238,6 @@ std::string pageName(const char* prefix, int number) {
 
 } // namespace
 
-std::vector<std::string> wrapText(std::string_view text, int maxWidth, int size) {
-    static constexpr std::array<std::string_view, 24> kNoLineStart{
-        "。", "、", "」", "』", "）", "！", "？", "ー", "…",  "っ", "ゃ", "ゅ",
-        "ょ", "ッ", "ャ", "ュ", "ョ", "♪",  "．", "，", "：", "／", "ぁ", "ぃ"};
-    std::vector<std::string> lines;
-    std::string line;
-    while (!text.empty()) {
-        const std::string_view ch = firstChar(text);
-        text.remove_prefix(ch.size());
-        const bool forbidden = std::find(kNoLineStart.begin(), kNoLineStart.end(), ch) != kNoLineStart.end();
-        if (!line.empty() && !forbidden && Canvas::textWidth(line + std::string(ch), size) > maxWidth) {
-            lines.push_back(line);
-            line.clear();
-        }
-        line += ch;
-    }
-    if (!line.empty() || lines.empty()) lines.push_back(line);
-    return lines;
-}
-
 std::vector<int> calloutNumbers(std::string_view text) {
     std::vector<int> found;
     while (!text.empty()) {
@@ -291,7 +272,7 @@ Canvas drawManualPage(int index, TextFit* fit) {
     const int artX = page.art == PageArt::BattleMap ? kMapArtX : kArtX;
     const int artW = page.art == PageArt::BattleMap ? kMapArtW : kArtW;
     const TextFit used =
-        fitBody(c, page.body, kTextX, (hasArt ? artX - 14 : kPanelX + kPanelW - 20) - kTextX, colour);
+        fitBody(c, page.body, kTextX, (hasArt ? artX - kArtGap : kPanelX + kPanelW - 20) - kTextX, colour);
     if (hasArt) drawPageArt(c, page, artX, kPanelY + 12, artW, kPanelH - 24);
     footer(c, index > 0 ? "◀ 前のページ：画面の左をクリック" : "", "右クリック：目次へ",
            index + 1 < kManualPageCount ? "次のページ：画面の右をクリック ▶" : "");
@@ -304,7 +285,7 @@ Canvas drawHelpPage(int index, TextFit* fit) {
     Canvas c(kWidth, kHeight, kCream);
     panelAndBackground(c, kHelpColour);
     header(c, page.title, "バトルヘルプ", kHelpColour);
-    const TextFit used = fitBody(c, page.body, kTextX, kMapArtX - 14 - kTextX, kHelpColour);
+    const TextFit used = fitBody(c, page.body, kTextX, kMapArtX - kArtGap - kTextX, kHelpColour);
     drawPageArt(c, page, kMapArtX, kPanelY + 12, kMapArtW, kPanelH - 24);
     footer(c, {}, "クリック または F1キーで バトルに戻ります", {});
     if (fit) *fit = used;

@@ -19,8 +19,9 @@ struct TextFit {
 
 inline constexpr int kMinBodySize = 15; // smaller body text is too hard to read on the 768x480 screen
 
-// Breaks a paragraph into lines no wider than maxWidth at the given size, character by character, keeping
-// closing marks and small kana off the start of a line.
+// Breaks a paragraph into lines no wider than maxWidth at the given size (pages_wrap.cpp): closing marks,
+// small kana and "ー" never start a line, opening brackets never end one, words in Latin letters or digits
+// (ＢＰ, LV2) and short quotations (「はい」) stay whole, and the last line is never a lone word.
 std::vector<std::string> wrapText(std::string_view text, int maxWidth, int size);
 
 // The callout numbers ①..⑨ a text uses, in order of first appearance (1 for ①).

@@ -161,17 +161,19 @@ Canvas options() {
     Canvas c(768, 480, kBlack);
     c.gradientV(0, 0, 768, 480, {92, 96, 190}, {34, 36, 96});
     diagonalStripes(c, 0, 0, 768, 480, 36, 12, kWhite, 0.04f);
-    gear(c, 60, 60, 46, 10, {130, 136, 220}, {92, 96, 190});
-    gear(c, 124, 112, 26, 8, {150, 156, 230}, {80, 84, 176});
-    gear(c, 712, 420, 52, 12, {80, 84, 170}, {40, 42, 108});
-    gear(c, 640, 452, 24, 8, {96, 100, 186}, {40, 42, 108});
-    c.text(690, 40, "♪", 54, {170, 176, 250});
-    c.text(640, 86, "♪", 34, {140, 146, 236});
-    c.text(40, 400, "♪", 40, {110, 116, 210});
-    // The plate under the switches; the game frames it in white.
-    tintRound(c, 214, 108, 340, 244, 20, kBlack, 0.28f);
-    c.frameRoundRect(214, 108, 340, 244, 20, 2, {130, 136, 220});
-    sparkles(c, 91, 16, {20, 20, 728, 440}, {220, 224, 255}, {100, 90, 570, 390});
+    // Gears and notes in the corners, clear of the plate.
+    gear(c, 46, 46, 38, 10, {130, 136, 220}, {92, 96, 190});
+    gear(c, 50, 128, 22, 8, {150, 156, 230}, {80, 84, 176});
+    gear(c, 716, 424, 50, 12, {80, 84, 170}, {40, 42, 108});
+    gear(c, 646, 454, 22, 8, {96, 100, 186}, {40, 42, 108});
+    c.text(696, 14, "♪", 50, {170, 176, 250});
+    c.text(712, 120, "♪", 32, {140, 146, 236});
+    c.text(28, 380, "♪", 40, {110, 116, 210});
+    // One wide plate holds the texts of every step: the switches (inside the white frames the game
+    // draws), and the confirmation with its heading, warning, instruction and the three [実行].
+    tintRound(c, 92, 82, 584, 272, 22, kBlack, 0.5f);
+    c.frameRoundRect(92, 82, 584, 272, 22, 2, {130, 136, 220});
+    sparkles(c, 91, 16, {20, 20, 728, 440}, {220, 224, 255}, {80, 70, 610, 410});
     return c;
 }
 

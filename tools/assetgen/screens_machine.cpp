@@ -56,6 +56,21 @@ void crank(Canvas& c) {
     c.fillCircle(cx, cy, 8, {90, 96, 120});
 }
 
+// A golden burst on the machine's face where the drawn card comes to rest (324..444, 165..335): rays
+// and a glow that frame the card at its moment, with sparkles at its corners.
+void revealBurst(Canvas& c) {
+    Canvas burst = c;
+    glow(burst, 384, 250, 150, {255, 236, 150}, 0.7f);
+    rays(burst, 384, 250, 190, 20, 9, {255, 250, 200}, 0.55f, 4);
+    for (int y = 184; y < 470; ++y)
+        for (int x = 286; x < 736; ++x)
+            if (roundRectCoverage(static_cast<float>(x), static_cast<float>(y), 282, 180, 458, 296, 26) >= 1)
+                c.set(x, y, burst.get(x, y));
+    for (auto [x, y, size] : std::array<std::array<float, 3>, 5>{
+             {{300, 214, 14}, {470, 236, 12}, {298, 346, 10}, {472, 350, 14}, {488, 292, 8}}})
+        sparkle(c, x, y, size, kWhite);
+}
+
 } // namespace
 
 Canvas capsuleMachine() {
@@ -69,6 +84,7 @@ Canvas capsuleMachine() {
     // The machine's body.
     softShadow(c, 282, 180, 458, 296, 26, 6, 8, 0.5f);
     roundGradient(c, 282, 180, 458, 296, 26, {240, 80, 96}, {180, 36, 56});
+    revealBurst(c);
     roundGradient(c, 290, 188, 442, 32, 14, kWhite, {240, 232, 236});
     gradientTextCentred(c, 511, 193, "ルミナス カプセルマシン", 20, kPink, kRose, 0, kBlack);
     // The front panel, behind which the capsule waits, and the outlet under it.

@@ -4,6 +4,7 @@
 #include "screens_draw.h"
 #include "screens_parts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -19,9 +20,10 @@ constexpr std::array<int, 2> kDeckRowsY{55, 235};
 
 // The dark bands at the top and bottom where the screens write their titles and hints.
 void titleBands(Canvas& c, Rgb accent) {
-    c.gradientV(0, 0, 768, 48, {24, 30, 70}, {40, 52, 110});
-    c.fillRect(0, 48, 768, 3, accent);
-    c.fillRect(0, 51, 768, 1, darken(accent, 0.5f));
+    // Deep enough for a heading written at y 30 (special packs), whose box reaches y 50.
+    c.gradientV(0, 0, 768, 51, {24, 30, 70}, {40, 52, 110});
+    c.fillRect(0, 51, 768, 3, accent);
+    c.fillRect(0, 54, 768, 1, darken(accent, 0.5f));
     c.gradientV(0, 448, 768, 32, {40, 52, 110}, {24, 30, 70});
     c.fillRect(0, 446, 768, 2, accent);
 }
@@ -62,12 +64,26 @@ void barcode(Canvas& c, int x, int y, int w, int h) {
 
 Canvas shopTable() {
     Canvas c(768, 480, kBlack);
-    c.gradientV(0, 0, 768, 480, {44, 104, 180}, {26, 58, 122});
+    c.gradientV(0, 0, 768, 480, {44, 104, 180}, {20, 34, 80});
     diagonalStripes(c, 0, 0, 768, 480, 24, 1, kWhite, 0.06f);
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 768; ++x)
             if ((((x - y) % 24) + 24) % 24 == 0) c.blend(x, y, kWhite, 0.06f);
-    glow(c, 384, 240, 360, {120, 190, 255}, 0.25f);
+    glow(c, 384, 220, 340, {120, 190, 255}, 0.25f);
+    // A warm light behind the middle, where a special pack's card is shown when the pack opens
+    // (324..444, 145..315).
+    glow(c, 384, 230, 180, {255, 240, 190}, 0.5f);
+    sparkle(c, 300, 150, 10, kWhite);
+    sparkle(c, 470, 136, 8, kWhite);
+    sparkle(c, 462, 300, 12, kWhite);
+    // The lower part turns plain deep navy, without stripes or light, where the special packs' odds
+    // are written in plain red, yellow and white text (y 348 to 401): each colour reads clearly there.
+    for (int y = 326; y < 448; ++y) {
+        const float t = std::min(1.0f, static_cast<float>(y - 326) / 16.0f);
+        const Rgb plain = mix(Rgb{16, 24, 58}, Rgb{12, 16, 42}, static_cast<float>(y - 326) / 122.0f);
+        for (int x = 0; x < 768; ++x)
+            c.blend(x, y, plain, t);
+    }
     titleBands(c, kGold);
     return c;
 }
@@ -206,6 +222,16 @@ Canvas bracketHall() {
     c.fillRect(0, 30, 300, 2, kGold);
     sparkle(c, 470, 24, 8, kWhite);
     sparkle(c, 300, 60, 6, kWhite);
+    // The versus: the two portraits rise to (196, 205) and (482, 205), each under a soft spotlight,
+    // with a "ＶＳ" emblem between them, where no line of the bracket runs (x 300..468, y 192..282).
+    glow(c, 241, 250, 80, {150, 190, 255}, 0.35f);
+    glow(c, 527, 250, 80, {255, 150, 170}, 0.35f);
+    star(c, 384, 238, 44, 28, 10, {120, 40, 60}, -90);
+    star(c, 384, 238, 41, 26, 10, {255, 196, 80}, -90);
+    c.fillCircle(384, 238, 27, {150, 36, 56});
+    const int vsX = 384 - Canvas::textWidth("ＶＳ", 30) / 2, vsY = 238 - 17;
+    c.text(vsX + 2, vsY + 2, "ＶＳ", 30, {60, 10, 20}, 3, {60, 10, 20});
+    gradientText(c, vsX, vsY, "ＶＳ", 30, kWhite, {255, 220, 120}, 3, {90, 20, 30});
     return c;
 }
 
