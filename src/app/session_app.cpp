@@ -1,5 +1,4 @@
 #include "app/session_app.h"
-#include "engine/comfort_settings.h"
 
 #include "app/crash_report.h"
 #include "app/input_recorder.h"
