@@ -1,17 +1,16 @@
-// The game program: the real window, the real clock, the player's mouse.
+// The game program: the real window, the real clock, the player's mouse. Each session is recorded
+// into replays/ in the game folder (--no-record turns that off); --watch FILE shows a recorded one.
 //
 // The game runs from its game folder (DATA/ and SE/ with the save files beside the pictures). An
 // installed game, or the one ./play builds, first makes or refreshes the player's own folder from its
 // read-only pictures and sounds and runs from there; --game-dir runs from a given folder as it is, and
 // a program with no installed data beside it runs from the current folder. On Windows the game runs
 // from the folder of lcq.exe, which the player unpacked from the zip.
-#include "app/main_loop.h"
+#include "app/session_app.h"
 #include "lcq_version.h"
 #include "platform/game_folder.h"
 #include "platform/game_path.h"
 #include "platform/os.h"
-#include "platform/sdl_platform.h"
-#include "state/game.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,8 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kUsage[] = "usage: lcq [--game-dir DIR] [--version] [--help]\n"
+constexpr char kUsage[] = "usage: lcq [--game-dir DIR] [--no-record] [--watch REPLAY] [--version] [--help]\n"
                           "  --game-dir DIR  run from DIR (its DATA/ and SE/) as it is\n"
+                          "  --no-record     play without recording the session into replays/\n"
+                          "  --watch REPLAY  show a recorded session in the window\n"
                           "  --version       print the version and exit\n"
                           "Without --game-dir the game runs from your game folder,\n"
                           "${XDG_DATA_HOME:-~/.local/share}/luminous-card-quest/, made on the first start.\n";
@@ -67,6 +68,8 @@ bool enterGameFolder(const char* givenFolder) {
 
 int main(int argc, char** argv) {
     const char* givenFolder = nullptr;
+    lcq::PlayOptions options;
+    fs::path watch;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--version") {
@@ -77,6 +80,15 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return EXIT_SUCCESS;
         }
+        if (arg == "--no-record") {
+            options.record = false;
+            continue;
+        }
+        if (arg == "--watch" && i + 1 < argc) {
+            std::error_code ec;
+            watch = fs::absolute(argv[++i], ec); // named from where the program was started
+            continue;
+        }
         if (arg == "--game-dir" && i + 1 < argc) {
             givenFolder = argv[++i];
             continue;
@@ -86,9 +98,5 @@ int main(int argc, char** argv) {
     }
     if (!enterGameFolder(givenFolder)) return EXIT_FAILURE;
 
-    auto game = std::make_unique<lcq::Game>();
-    lcq::SdlPlatform platform;
-    const int result = lcq::runProgram(*game, platform);
-    if (result == -1) std::fprintf(stderr, "lcq: the game could not start (no display?)\n");
-    return result == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return watch.empty() ? lcq::playGame(options) : lcq::watchSession(watch);
 }

@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include "engine/assets.h"
+#include "engine/comfort_settings.h"
 #include "engine/scenes.h"
 #include "engine/sprite.h"
 #include "platform/platform.h"
@@ -58,6 +59,7 @@ bool startProgram(Game& g, Platform& p) {
     p.SetDrawTarget(0);
     makeColours(g, p);
     p.SetColorKey(255, 0, 255);
+    loadComfortSettings(g, p);
     return true;
 }
 

@@ -114,6 +114,7 @@ void drawSceneTexts(Game& g, Platform& p) {
     const int modal = g.shell.modalState;
     if (modal == kModalCardPanel || modal == kModalItemPanel) {
         drawCardPanelTexts(g, p);
+        if (g.comfort.hints) drawPanelHint(g, p);
         return;
     }
     run(g, p, &SceneHandlers::drawTexts);

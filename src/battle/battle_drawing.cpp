@@ -41,6 +41,9 @@ constexpr PromptText kPrompts[] = {
     {kPromptReturnToTitle,   "タイトル画面に戻りますか？",       262, 170, false},
 };
 
+constexpr int kHintY = 388;        // the right-click hint in the field's empty middle
+constexpr int kHintRightEnd = 440; // left of the item cards
+
 struct BannerText {
     const char* text;
     int x, y;
@@ -166,6 +169,34 @@ void endLargeEffect(Game& g, Platform& p, Sprite& effect) {
     }
 }
 
+// With the hints on: what a right click does where nothing on the screen shows the way on. The
+// line stands in the field's empty middle, above the hand.
+void drawRightClickHint(Game& g, Platform& p) {
+    const BattleState& b = g.battle;
+    if (g.shell.modalState != kPopupNone) return;
+    const char* hint = nullptr;
+    switch (g.shell.sceneStep) {
+    case kStepPreparation:
+        if (b.fieldCount[kPlayerSide] > 0) hint = "右クリック：準備完了";
+        break;
+    case kStepAttackItems:
+    case kStepBlockItems:
+        hint = "右クリック：アイテムを使わない";
+        break;
+    case kStepBlockChoice:
+        if (!(mustBlock(b) && b.atField[kPlayerSide] == 0)) hint = "右クリック：ライフで受ける";
+        break;
+    default:
+        break;
+    }
+    if (!hint) return;
+    // Full-width characters of 19 pixels; centred, but clear of the item cards, which rise to the
+    // hint's height when pointed at.
+    const int width = int(std::string_view(hint).size() / 3) * 19;
+    p.DrawText(std::min(384 - width / 2, kHintRightEnd - width), kHintY, hint, g.colours.yellow,
+               g.colours.black);
+}
+
 } // namespace
 
 void drawBattleTexts(Game& g, Platform& p) {
@@ -188,6 +219,7 @@ void drawBattleTexts(Game& g, Platform& p) {
         p.DrawText(kBanners[b.banner].x, kBanners[b.banner].y, kBanners[b.banner].text, c.white, c.black);
     if (g.shell.modalState == kPopupNone && showsHelpHint(g))
         p.DrawText(348, 82, "HELP:F1", c.yellow, c.black);
+    if (g.comfort.hints) drawRightClickHint(g, p);
 }
 
 void layoutBattleFrame(Game& g) {

@@ -117,12 +117,6 @@ void cancel(Game& g, Platform& p, int step) {
     g.shell.sceneStep = step;
 }
 
-// Card 4 at LV2 attacking: the player must block while a character is ready.
-bool mustBlock(const BattleState& b) {
-    const CharacterCard& attacker = b.field[kComSide][b.comSlot];
-    return attacker.number == 4 && attacker.level == 1 && readyCount(b, kPlayerSide) > 0;
-}
-
 void takeOnLife(Game& g, Platform& p) {
     BattleState& b = g.battle;
     playEffect(p, "SE\\23");
@@ -554,6 +548,12 @@ bool helpKey(Game& g, Platform& p) {
 }
 
 } // namespace
+
+// Card 4 at LV2 attacking: the player must block while a character is ready.
+bool mustBlock(const BattleState& b) {
+    const CharacterCard& attacker = b.field[kComSide][b.comSlot];
+    return attacker.number == 4 && attacker.level == 1 && readyCount(b, kPlayerSide) > 0;
+}
 
 void updateHover(Game& g) {
     const int step = g.shell.sceneStep;

@@ -174,6 +174,8 @@ bool fieldHolds(const BattleState& b, int side, int number);
 // A slot of the side holds card `number` at LV2.
 bool fieldHoldsAtLv2(const BattleState& b, int side, int number);
 int readyCount(const BattleState& b, int side);
+// Card 4 at LV2 attacking: the player must block while a character is ready.
+bool mustBlock(const BattleState& b);
 // The four occupied slots of a side all share one series.
 bool fieldOfOneSeries(const BattleState& b, int side);
 // What a level-up costs the side: 2, 1 less with card 25, 1 less again on a full field of one series.

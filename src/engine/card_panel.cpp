@@ -165,4 +165,8 @@ void drawCardPanelTexts(Game& g, Platform& p) {
     }
 }
 
+void drawPanelHint(Game& g, Platform& p) {
+    p.DrawText(480, 40, "右クリック：閉じる", g.colours.yellow, g.colours.black);
+}
+
 } // namespace lcq

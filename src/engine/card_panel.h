@@ -21,5 +21,7 @@ void closePanel(Game& g, Platform& p, bool release);
 
 // The open panel's or banner's texts; nothing when none is open.
 void drawCardPanelTexts(Game& g, Platform& p);
+// With the hints on: a panel closes with a right click only, which a line at its top tells.
+void drawPanelHint(Game& g, Platform& p);
 
 } // namespace lcq

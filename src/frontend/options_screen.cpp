@@ -1,4 +1,5 @@
 #include "engine/assets.h"
+#include "engine/comfort_settings.h"
 #include "engine/save_startup.h"
 #include "engine/scenes.h"
 #include "frontend/frontend_screens.h"
@@ -18,11 +19,21 @@ enum OptionsStep {
     kInitialiseNext = 4, // one frame with no texts
     kInitialiseNow = 5,
     kInitialised = 6,
+    kComfort = 7, // the comfort settings: pace and hints
 };
 
 bool inside(int v, int lo, int hi) {
     return lo <= v && v <= hi;
 }
+
+constexpr int kComfortRowY = 310;
+
+struct SpeedChoice {
+    int speed;
+    const char* label;
+    int x;
+};
+constexpr SpeedChoice kSpeedChoices[] = {{1, "１倍", 365}, {2, "２倍", 425}, {4, "４倍", 485}};
 
 void drawSwitchRow(Game& g, Platform& p, const char* label, int y, int enabled) {
     const Colours& c = g.colours;
@@ -42,6 +53,24 @@ void drawMain(Game& g, Platform& p) {
     drawSwitchRow(g, p, "VOICE", 240, g.profile.voiceEnabled);
     p.DrawText(285, 280, "データ初期化", c.white, c.black);
     p.DrawText(425, 280, "[実行]", c.red, c.black);
+    p.DrawBox(230, 123, 538, 335, c.white, false);
+    p.DrawBox(227, 120, 541, 338, c.white, false);
+    // The way to the comfort settings, the last row inside the frames.
+    p.DrawText(285, kComfortRowY, "快適設定", c.white, c.black);
+    p.DrawText(425, kComfortRowY, "[設定]", c.white, c.black);
+}
+
+void drawComfort(Game& g, Platform& p) {
+    const Colours& c = g.colours;
+    p.DrawText(320, 150, "＜快適設定＞", c.white, c.black);
+    p.DrawText(285, 200, "速度", c.white, c.black);
+    for (const SpeedChoice& s : kSpeedChoices) {
+        p.DrawText(s.x, 200, s.label, c.white, c.black);
+        if (g.comfort.speed == s.speed) p.DrawText(s.x - 10, 200, "[    ]", c.yellow, c.black);
+    }
+    drawSwitchRow(g, p, "ヒント", 240, g.comfort.hints);
+    p.DrawText(275, 280, "Spaceキーを押す間は４倍速", c.white, c.black);
+    p.DrawText(280, kComfortRowY, "＊右クリックで戻ります＊", c.yellow, c.black);
     p.DrawBox(230, 123, 538, 335, c.white, false);
     p.DrawBox(227, 120, 541, 338, c.white, false);
 }
@@ -80,6 +109,8 @@ void drawOptionsTexts(Game& g, Platform& p) {
         drawMain(g, p);
     else if (step >= kConfirmFirst && step <= kConfirmThird)
         drawConfirmation(g, p);
+    else if (step == kComfort)
+        drawComfort(g, p);
     else if (step == kInitialised)
         p.DrawText(260, 240, "全データを初期化しました！", g.colours.white, g.colours.black);
 }
@@ -100,6 +131,23 @@ void onOptionsLeftClick(Game& g, Platform& p) {
         } else if (inside(mx, 428, 480) && inside(my, 279, 298)) {
             playEffect(p, "SE\\23");
             step = kConfirmFirst;
+        } else if (inside(mx, 428, 480) && inside(my, kComfortRowY - 1, kComfortRowY + 18)) {
+            playEffect(p, "SE\\03");
+            step = kComfort;
+        }
+        break;
+    case kComfort:
+        if (inside(my, 199, 218)) {
+            for (const SpeedChoice& s : kSpeedChoices) {
+                if (!inside(mx, s.x - 10, s.x + 47) || g.comfort.speed == s.speed) continue;
+                playEffect(p, "SE\\25");
+                g.comfort.speed = s.speed;
+                storeComfortSettings(g, p);
+            }
+        } else if (inside(mx, 398, 494) && inside(my, 239, 258)) {
+            playEffect(p, "SE\\25");
+            g.comfort.hints = 1 - g.comfort.hints;
+            storeComfortSettings(g, p);
         }
         break;
     case kConfirmFirst:
@@ -127,7 +175,7 @@ void onOptionsRightClick(Game& g, Platform& p) {
     if (step == kOptionsMain) {
         playEffect(p, "SE\\21");
         returnToTitle(g, p);
-    } else if (step >= kConfirmFirst && step <= kConfirmThird) {
+    } else if ((step >= kConfirmFirst && step <= kConfirmThird) || step == kComfort) {
         playEffect(p, "SE\\21");
         g.shell.sceneStep = kOptionsMain;
     }

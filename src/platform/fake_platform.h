@@ -74,6 +74,7 @@ class FakePlatform final : public Platform {
     void SetSoundVolume(int volume, int handle) override;
     void DeleteHandle(int handle) override;
 
+    void SetTimeScale(int scale) override { timeScale = scale; }
     int IsKeyDown(int keyCode) override { return keyCode >= 0 && keyCode < 256 && keys[keyCode] ? 1 : 0; }
     int GetMouseButtons() override { return buttons; }
     void GetMousePosition(int& x, int& y) override {
@@ -102,6 +103,7 @@ class FakePlatform final : public Platform {
     int initResult = 0;
     bool closed = false;
     int flipMillis = 16;     // how far a present moves the clock
+    int timeScale = 1;       // the pace the game asked for
     std::deque<int> randoms; // served first by GetRandom (clamped to 0..n); then a seeded sequence
     std::vector<RandomCall> randomCalls; // every GetRandom call, in order
     bool soundDevice = true;             // false: LoadSound fails as without a device

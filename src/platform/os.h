@@ -2,6 +2,7 @@
 // What the game needs from the operating system itself, where Linux and Windows differ: where the
 // program is, where its font is, the local time, and the hard stop the kill tests use. One file per
 // system implements it (os_posix.cpp, os_windows.cpp); the build picks the one for its target.
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,9 @@ std::filesystem::path programFile();
 // unpacked zip keeps DATA\ and SE\ beside the program and the save files go into DATA\; empty on
 // Linux, where an installed game makes a folder of each player's own (see game_folder.h).
 std::filesystem::path programGameFolder();
+
+// std::fopen for a path, whatever characters it holds (on Windows through the wide-character API).
+std::FILE* openFile(const std::filesystem::path& path, const char* mode);
 
 // The font of every text: Debian's IPA Gothic on Linux, the copy shipped beside lcq.exe on Windows.
 std::string defaultFontPath();

@@ -17,6 +17,10 @@ std::filesystem::path programGameFolder() {
     return {};
 }
 
+std::FILE* openFile(const std::filesystem::path& path, const char* mode) {
+    return std::fopen(path.c_str(), mode);
+}
+
 std::string defaultFontPath() {
     return "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 }

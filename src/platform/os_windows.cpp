@@ -25,6 +25,11 @@ std::filesystem::path programGameFolder() {
     return programFile().parent_path();
 }
 
+std::FILE* openFile(const std::filesystem::path& path, const char* mode) {
+    const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+    return _wfopen(path.c_str(), wideMode.c_str());
+}
+
 std::string defaultFontPath() {
     const std::u8string text = (programGameFolder() / kFontFile).u8string();
     return std::string(text.begin(), text.end());

@@ -22,6 +22,7 @@ enum KeyCode : int {
     kKeyF1 = 59,
     kKeyF4 = 62,
     kKeyDelete = 211,
+    kKeySpace = 57, // held: the game plays at four times its pace (the platform's own key)
 };
 
 enum MouseButton : int { kMouseLeft = 1, kMouseRight = 2 };
@@ -87,6 +88,10 @@ class Platform {
     virtual void SleepMillis(int ms) = 0;
     virtual int GetRandom(int n) = 0; // uniform over 0..n
     virtual LocalDateTime GetLocalDateTime() = 0;
+
+    // The pace of play: 1 as the game was made, 2 or 4 times faster. Frames and waits keep their
+    // length in the game's own time (GetMillis); only the wall clock runs through them faster.
+    virtual void SetTimeScale(int scale) { (void)scale; }
 };
 
 } // namespace lcq

@@ -67,10 +67,56 @@ SDL_Scancode scancodeOf(int keyCode) {
         return SDL_SCANCODE_F4;
     case kKeyDelete:
         return SDL_SCANCODE_DELETE;
+    case kKeySpace:
+        return SDL_SCANCODE_SPACE;
     default:
         return SDL_SCANCODE_UNKNOWN;
     }
 }
+
+// A button or key as the game sees it, one state a frame. A press and release that both fall between
+// two frames (a quick tap on a touchpad) still shows as held for one frame and released on the next,
+// as a slow click does.
+struct Latch {
+    bool down = false;     // the device's state after the events read so far
+    bool pressed = false;  // went down since the last frame
+    bool released = false; // went up since the last frame
+    bool seen = false;     // what the game reads this frame
+
+    void press() { down = pressed = true; }
+    void release() {
+        if (!down) return;
+        down = false;
+        released = true;
+    }
+    // A new frame: a press not yet seen shows now, a release not yet seen shows now.
+    void nextFrame() {
+        seen = seen ? !released && down : pressed || down;
+        pressed = released = false;
+    }
+    // During the game's waits clicks are not handed out: only a button still held counts afterwards.
+    void settle() {
+        seen = down;
+        pressed = released = false;
+    }
+};
+
+// The keys the platform reads, as indices of its latches.
+constexpr int kLatchedKeys[] = {kKeyEsc, kKeyLeftShift, kKeyF1, kKeyF4, kKeyDelete, kKeySpace};
+
+int latchIndexOfKey(int keyCode) {
+    for (int i = 0; i < int(std::size(kLatchedKeys)); ++i)
+        if (kLatchedKeys[i] == keyCode) return i;
+    return -1;
+}
+
+int latchIndexOfScancode(SDL_Scancode sc) {
+    for (int i = 0; i < int(std::size(kLatchedKeys)); ++i)
+        if (scancodeOf(kLatchedKeys[i]) == sc) return i;
+    return -1;
+}
+
+constexpr int kFastForwardScale = 4; // the pace while the fast-forward key is held
 
 std::uint64_t hashText(std::string_view text, Color colour, Color edge, int type) {
     std::uint64_t h = 1469598103934665603ull;
@@ -122,8 +168,17 @@ struct SdlPlatform::Impl {
     bool fixedDate = false;
     LocalDateTime date;
 
+    // The pace: game time (GetMillis, waits, frames) runs `scale` times as fast as the wall clock.
+    int gameScale = 1; // the game's setting
+    int scale = 1;     // in effect: the setting, options.speed, or the fast-forward key's pace
+    std::int64_t gameMicrosAtRebase = 0, wallMicrosAtRebase = 0;
+    std::int64_t virtualWallMicros = 0;
+    int framesSincePresent = 0;
+
     int mouseX = 0, mouseY = 0, buttons = 0;
     std::array<bool, 256> scriptedKeys{};
+    Latch leftButton, rightButton;
+    std::array<Latch, std::size(kLatchedKeys)> keys{};
     bool screenshotRequested = false;
     std::uint64_t frames = 0;
 
@@ -158,11 +213,45 @@ struct SdlPlatform::Impl {
         SDL_SetTextureBlendMode(t, opaque && !blending ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(t, blending ? alpha : 255);
     }
-    std::int64_t nowMicros() const {
-        if (options.virtualClock) return virtualMicros;
+    std::int64_t wallMicros() const {
+        if (options.virtualClock) return virtualWallMicros;
         return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
                                                                      startTime)
             .count();
+    }
+    // The game's time; at the normal pace the wall clock itself.
+    std::int64_t nowMicros() const {
+        if (options.virtualClock) return virtualMicros;
+        return gameMicrosAtRebase + (wallMicros() - wallMicrosAtRebase) * scale;
+    }
+    // Virtual time moves on by a span of the game's time.
+    void advanceVirtual(std::int64_t micros) {
+        virtualMicros += micros;
+        virtualWallMicros += micros / scale;
+    }
+    bool fastForwardHeld() const {
+        if (options.scriptedInput) return scriptedKeys[kKeySpace];
+        return keys[latchIndexOfKey(kKeySpace)].down;
+    }
+    void updateScale() {
+        int wanted = options.speed > 0 ? options.speed : gameScale;
+        if (fastForwardHeld()) wanted = std::max(wanted, kFastForwardScale);
+        if (wanted == scale) return;
+        gameMicrosAtRebase = nowMicros();
+        wallMicrosAtRebase = wallMicros();
+        scale = wanted;
+    }
+    // Reads the window's events; `frame` starts the game's next frame of input, otherwise the game is
+    // waiting and clicks are not handed out.
+    void pump(bool frame);
+    // The game waits for a sound to end; at a faster pace the wait ends after the sound's length in
+    // the game's time and the sound plays on (its pitch is not changed).
+    void waitForChannel(int channel, std::int64_t lengthMicros) {
+        const std::int64_t end = nowMicros() + lengthMicros;
+        while (Mix_Playing(channel) && !closed && (scale == 1 || nowMicros() < end)) {
+            pump(false);
+            SDL_Delay(5);
+        }
     }
     void noteMissingSound(std::string_view path) {
         if (soundMissingNoted) return;
@@ -278,7 +367,10 @@ CachedText* SdlPlatform::Impl::renderText(std::string_view text, Color colour, C
 
 SdlPlatform::SdlPlatform(SdlPlatformOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
+    int& speed = impl_->options.speed;
+    if (speed != 1 && speed != 2 && speed != 4) speed = 0;
     impl_->mouseX = impl_->mouseY = 0;
+    impl_->updateScale();
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -421,35 +513,66 @@ void SdlPlatform::ShutdownPlatform() {
     m.initialised = false;
 }
 
-int SdlPlatform::PumpMessages() {
-    Impl& m = *impl_;
-    if (!m.initialised) return m.closed ? 1 : 0;
+void SdlPlatform::Impl::pump(bool frame) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT:
-            m.closed = true;
+            closed = true;
             break;
         case SDL_MOUSEMOTION:
-            if (!m.options.scriptedInput) m.mapMouse(e.motion.x, e.motion.y);
+            if (!options.scriptedInput) mapMouse(e.motion.x, e.motion.y);
             break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (!m.options.scriptedInput) m.mapMouse(e.button.x, e.button.y);
+        case SDL_MOUSEBUTTONUP: {
+            if (options.scriptedInput) break;
+            mapMouse(e.button.x, e.button.y);
+            Latch* l = e.button.button == SDL_BUTTON_LEFT    ? &leftButton
+                       : e.button.button == SDL_BUTTON_RIGHT ? &rightButton
+                                                             : nullptr;
+            if (l && e.type == SDL_MOUSEBUTTONDOWN) l->press();
+            if (l && e.type == SDL_MOUSEBUTTONUP) l->release();
             break;
+        }
         case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) m.toggleFullScreen();
-            if (e.key.keysym.sym == SDLK_F12) m.screenshotRequested = true;
+        case SDL_KEYUP: {
+            if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+                if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) toggleFullScreen();
+                if (e.key.keysym.sym == SDLK_F12) screenshotRequested = true;
+            }
+            const int k = latchIndexOfScancode(e.key.keysym.scancode);
+            if (k < 0 || options.scriptedInput || e.key.repeat) break;
+            if (e.type == SDL_KEYDOWN)
+                keys[k].press();
+            else
+                keys[k].release();
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            // A button let go outside the window after the focus left it sends no release.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                leftButton.release();
+                rightButton.release();
+            }
             break;
         default:
             break;
         }
     }
-    if (!m.options.scriptedInput) {
-        const Uint32 b = SDL_GetMouseState(nullptr, nullptr);
-        m.buttons = ((b & SDL_BUTTON_LMASK) ? kMouseLeft : 0) | ((b & SDL_BUTTON_RMASK) ? kMouseRight : 0);
+    if (!options.scriptedInput) {
+        for (Latch* l : {&leftButton, &rightButton})
+            frame ? l->nextFrame() : l->settle();
+        for (Latch& l : keys)
+            frame ? l.nextFrame() : l.settle();
+        buttons = (leftButton.seen ? kMouseLeft : 0) | (rightButton.seen ? kMouseRight : 0);
     }
+    updateScale();
+}
+
+int SdlPlatform::PumpMessages() {
+    Impl& m = *impl_;
+    if (!m.initialised) return m.closed ? 1 : 0;
+    m.pump(true);
     return m.closed ? 1 : 0;
 }
 
@@ -463,7 +586,7 @@ void SdlPlatform::ClearScreen() {
 void SdlPlatform::FlipScreen() {
     Impl& m = *impl_;
     if (!m.renderer) {
-        if (m.options.virtualClock) m.virtualMicros += 16667; // a logic-only frame takes its time too
+        if (m.options.virtualClock) m.advanceVirtual(16667); // a logic-only frame takes its time too
         return;
     }
     ++m.frames;
@@ -471,7 +594,12 @@ void SdlPlatform::FlipScreen() {
         m.screenshotRequested = false;
         m.saveF12Screenshot();
     }
-    if (m.window) {
+    // At a faster pace only every scale-th frame is shown: a display's refresh holds back each
+    // present, and the frames between are the game's steps, not pictures anyone could see.
+    if (m.window && ++m.framesSincePresent < m.scale) {
+        // not shown
+    } else if (m.window) {
+        m.framesSincePresent = 0;
         SDL_SetRenderTarget(m.renderer, nullptr);
         SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
         SDL_RenderClear(m.renderer);
@@ -482,7 +610,7 @@ void SdlPlatform::FlipScreen() {
     } else {
         SDL_RenderPresent(m.renderer);
     }
-    if (m.options.virtualClock) m.virtualMicros += 16667;
+    if (m.options.virtualClock) m.advanceVirtual(16667);
 }
 
 void SdlPlatform::SetColorKey(int r, int g, int b) {
@@ -653,15 +781,13 @@ void SdlPlatform::PlaySound(int handle, int playType, bool) {
     m.logSound(s->name, playType);
     const int channel = Mix_PlayChannel(-1, s->chunk, playType == kPlayLoop ? -1 : 0);
     if (channel < 0 || playType != kPlayWait) return;
+    const std::int64_t length = std::int64_t(s->chunk->alen) * 1000000 / (44100 * 4);
     if (m.options.virtualClock) {
-        m.virtualMicros += std::int64_t(s->chunk->alen) * 1000000 / (44100 * 4);
+        m.advanceVirtual(length);
         Mix_HaltChannel(channel);
         return;
     }
-    while (Mix_Playing(channel) && !m.closed) {
-        PumpMessages();
-        SDL_Delay(5);
-    }
+    m.waitForChannel(channel, length);
 }
 
 void SdlPlatform::PlaySoundFile(std::string_view path, int playType) {
@@ -677,15 +803,13 @@ void SdlPlatform::PlaySoundFile(std::string_view path, int playType) {
     }
     if (Mix_PlayChannel(kFileSlotChannel, m.fileSlotChunk, playType == kPlayLoop ? -1 : 0) < 0) return;
     if (playType != kPlayWait) return;
+    const std::int64_t length = std::int64_t(m.fileSlotChunk->alen) * 1000000 / (44100 * 4);
     if (m.options.virtualClock) {
-        m.virtualMicros += std::int64_t(m.fileSlotChunk->alen) * 1000000 / (44100 * 4);
+        m.advanceVirtual(length);
         Mix_HaltChannel(kFileSlotChannel);
         return;
     }
-    while (Mix_Playing(kFileSlotChannel) && !m.closed) {
-        PumpMessages();
-        SDL_Delay(5);
-    }
+    m.waitForChannel(kFileSlotChannel, length);
 }
 
 void SdlPlatform::StopSound(int handle) {
@@ -718,11 +842,8 @@ void SdlPlatform::DeleteHandle(int handle) {
 int SdlPlatform::IsKeyDown(int keyCode) {
     Impl& m = *impl_;
     if (m.options.scriptedInput) return keyCode >= 0 && keyCode < 256 && m.scriptedKeys[keyCode] ? 1 : 0;
-    const SDL_Scancode sc = scancodeOf(keyCode);
-    if (sc == SDL_SCANCODE_UNKNOWN) return 0;
-    int count = 0;
-    const Uint8* keys = SDL_GetKeyboardState(&count);
-    return sc < count && keys[sc] ? 1 : 0;
+    const int k = latchIndexOfKey(keyCode);
+    return k >= 0 && m.keys[k].seen ? 1 : 0;
 }
 
 int SdlPlatform::GetMouseButtons() {
@@ -742,16 +863,17 @@ void SdlPlatform::WaitMillis(int ms) {
     Impl& m = *impl_;
     if (ms <= 0) return;
     if (m.options.virtualClock) {
-        m.virtualMicros += std::int64_t(ms) * 1000;
+        m.advanceVirtual(std::int64_t(ms) * 1000);
         return;
     }
-    // Keep the window alive while the game waits: events are read but clicks are not handed out.
+    // Keep the window alive while the game waits: events are read but clicks are not handed out. The
+    // wait is in the game's time, so the fast-forward key shortens a wait already under way.
     const std::int64_t end = m.nowMicros() + std::int64_t(ms) * 1000;
     while (!m.closed) {
-        PumpMessages();
+        m.pump(false);
         const std::int64_t left = end - m.nowMicros();
         if (left <= 0) break;
-        SDL_Delay(Uint32(std::min<std::int64_t>(left / 1000 + 1, 10)));
+        SDL_Delay(Uint32(std::min<std::int64_t>(left / m.scale / 1000 + 1, 10)));
     }
 }
 
@@ -759,9 +881,9 @@ void SdlPlatform::SleepMillis(int ms) {
     Impl& m = *impl_;
     if (ms <= 0) return;
     if (m.options.virtualClock)
-        m.virtualMicros += std::int64_t(ms) * 1000;
+        m.advanceVirtual(std::int64_t(ms) * 1000);
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::int64_t(ms) * 1000 / m.scale));
 }
 
 int SdlPlatform::GetRandom(int n) {
@@ -784,6 +906,20 @@ void SdlPlatform::setScriptedMouse(int x, int y, int buttons) {
 
 void SdlPlatform::setScriptedKey(int keyCode, bool down) {
     if (keyCode >= 0 && keyCode < 256) impl_->scriptedKeys[keyCode] = down;
+    impl_->updateScale();
+}
+
+void SdlPlatform::SetTimeScale(int scale) {
+    impl_->gameScale = scale == 2 || scale == 4 ? scale : 1;
+    impl_->updateScale();
+}
+
+int SdlPlatform::timeScale() const {
+    return impl_->scale;
+}
+
+std::int64_t SdlPlatform::wallMillis() {
+    return impl_->wallMicros() / 1000;
 }
 
 void SdlPlatform::reseed(std::uint32_t seed) {

@@ -24,6 +24,8 @@ struct SdlPlatformOptions {
     // false (headless only): nothing is rasterised or presented. Pictures are checked and given
     // handles without being decoded, texts are not rendered; clock, input and sound work as always.
     bool drawing = true;
+    // 1, 2 or 4 plays at that pace whatever the game's setting; 0 follows the game's SetTimeScale.
+    int speed = 0;
     std::string fontPath = os::defaultFontPath();
     std::string screenshotDir = "screenshots"; // where F12 saves PNG files
 };
@@ -75,6 +77,7 @@ class SdlPlatform final : public Platform {
     void SleepMillis(int ms) override;
     int GetRandom(int n) override;
     LocalDateTime GetLocalDateTime() override;
+    void SetTimeScale(int scale) override;
 
     // For the replay driver, tools and tests.
     void setScriptedMouse(int x, int y, int buttons);
@@ -89,6 +92,8 @@ class SdlPlatform final : public Platform {
     bool soundAvailable() const;
     std::size_t cachedTexts() const;                  // rendered texts kept as textures
     void setFixedDateTime(const LocalDateTime& when); // headless runs use a fixed date
+    int timeScale() const;                            // the pace in effect: 1, 2 or 4
+    std::int64_t wallMillis();                        // the wall clock (virtual: the game's time / pace)
 
     struct Impl;
 

@@ -5,6 +5,7 @@
 #include "save/profile.h"
 #include "save/tournament_record.h"
 #include "state/battle_state.h"
+#include "state/comfort_settings.h"
 #include "state/editor_state.h"
 #include "state/panel_state.h"
 #include "state/result_state.h"
@@ -86,6 +87,7 @@ struct Game {
     ShopState shop;
     EditorState editor;
     ResultState result;
+    ComfortSettings comfort; // the pace and the hints, from their own file
 };
 
 } // namespace lcq

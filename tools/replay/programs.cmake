@@ -18,5 +18,5 @@ add_executable(lcq-replay
   ${CMAKE_SOURCE_DIR}/tools/replay/state_json_result.cpp
   ${CMAKE_SOURCE_DIR}/tools/replay/state_json_shop.cpp)
 target_include_directories(lcq-replay PRIVATE ${CMAKE_SOURCE_DIR}/tools/replay)
-target_link_libraries(lcq-replay PRIVATE lcq_bot lcq_game lcq_platform_sdl nlohmann_json::nlohmann_json)
+target_link_libraries(lcq-replay PRIVATE lcq_session lcq_bot lcq_game lcq_platform_sdl nlohmann_json::nlohmann_json)
 set_target_properties(lcq-replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -91,6 +91,7 @@ class RecordingPlatform final : public Platform {
     std::int64_t GetMillis() override { return inner_.GetMillis(); }
     void WaitMillis(int ms) override { inner_.WaitMillis(ms); }
     void SleepMillis(int ms) override { inner_.SleepMillis(ms); }
+    void SetTimeScale(int scale) override { inner_.SetTimeScale(scale); }
     // Scripted values are served first; a value outside the call's range is refused (the driver then
     // fails the script) and the seed's own value is used instead. Every call is logged.
     int GetRandom(int n) override {

@@ -5,11 +5,17 @@
 #include "battle/battle.h"
 #include "battle_invariants.h"
 #include "cards/catalogue.h"
+#include "app/input_recorder.h"
+#include "app/session_files.h"
+#include "app/session_player.h"
 #include "engine/assets.h"
+#include "engine/comfort_settings.h"
 #include "engine/scenes.h"
 #include "engine/sprite.h"
 #include "frontend/frontend_screens.h"
 #include "kill_switch.h"
+#include "platform/game_path.h"
+#include "platform/os.h"
 #include "platform/sdl_platform.h"
 #include "recording_platform.h"
 #include "save/save_data.h"
@@ -52,6 +58,10 @@ struct Options {
     std::string record;  // write every command carried out, the bot's clicks included, as a script
     bool drawing = true; // false with --no-render: the game runs, nothing is rasterised or presented
     long long killAtFrame = 0, killAtSaveStep = 0; // SIGKILL there, for the kill tests; 0 never
+    int speed = 0;       // --speed: the pace whatever the settings say; 0 follows them
+    bool window = false; // --window: a real window and the real clock (input still from the script)
+    std::string recordSession;       // record the game's input as the game program records a session
+    std::filesystem::path scriptDir; // the script's folder, where `saves` finds its folder
 };
 
 struct Command {
@@ -60,10 +70,10 @@ struct Command {
 };
 
 void usage() {
-    std::fprintf(
-        stderr,
-        "usage: lcq-replay [--game-dir DIR] [--seed N] [--max-frames N] [--date YYYY-MM-DD] "
-        "[--timing] [--record FILE] [--no-render] [--kill-at-frame N] [--kill-at-save-step N] SCRIPT\n");
+    std::fprintf(stderr,
+                 "usage: lcq-replay [--game-dir DIR] [--seed N] [--max-frames N] [--date YYYY-MM-DD] "
+                 "[--timing] [--record FILE] [--record-session FILE] [--no-render] [--kill-at-frame N] "
+                 "[--kill-at-save-step N] [--speed 1|2|4] [--window] SCRIPT\n");
 }
 
 bool parseNumber(const std::string& s, long long& out) {
@@ -99,12 +109,22 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             auto v = value();
             if (!v) return std::nullopt;
             o.record = *v;
+        } else if (a == "--record-session") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            o.recordSession = *v;
         } else if (a == "--no-render") {
             o.drawing = false;
         } else if (a == "--kill-at-frame" || a == "--kill-at-save-step") {
             auto v = value();
             if (!v || !parseNumber(*v, n) || n < 1) return std::nullopt;
             (a == "--kill-at-frame" ? o.killAtFrame : o.killAtSaveStep) = n;
+        } else if (a == "--speed") {
+            auto v = value();
+            if (!v || !parseNumber(*v, n) || (n != 1 && n != 2 && n != 4)) return std::nullopt;
+            o.speed = int(n);
+        } else if (a == "--window") {
+            o.window = true;
         } else if (a == "--timing") {
             o.timing = true;
         } else if (a == "--date") {
@@ -122,6 +142,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         }
     }
     if (o.script.empty()) return std::nullopt;
+    if (o.script != "-") o.scriptDir = std::filesystem::absolute(o.script).parent_path();
     return o;
 }
 
@@ -158,6 +179,7 @@ int keyCodeOf(const std::string& name) {
     if (name == "f1") return lcq::kKeyF1;
     if (name == "f4") return lcq::kKeyF4;
     if (name == "delete") return lcq::kKeyDelete;
+    if (name == "space") return lcq::kKeySpace;
     return -1;
 }
 
@@ -182,9 +204,9 @@ const json* lookUp(const json& root, const std::string& path) {
 class Replay final : public lcq::replay::SoakHost {
   public:
     Replay(const Options& o, std::filesystem::path outputBase)
-        : options_(o), outputBase_(std::move(outputBase)), sdl_(platformOptions(o)), rec_(sdl_),
-          game_(std::make_unique<lcq::Game>()), killSwitch_(o.killAtFrame, o.killAtSaveStep),
-          killSwitchInstalled_(killSwitch_) {
+        : options_(o), outputBase_(std::move(outputBase)), sdl_(platformOptions(o)),
+          game_(std::make_unique<lcq::Game>()), session_(sessionRecorder()), rec_(sessionOr(sdl_)),
+          killSwitch_(o.killAtFrame, o.killAtSaveStep), killSwitchInstalled_(killSwitch_) {
         if (o.date) sdl_.setFixedDateTime(*o.date);
         if (!o.record.empty()) recording_.open(outputBase_ / o.record); // beside the shots and states
     }
@@ -205,6 +227,7 @@ class Replay final : public lcq::replay::SoakHost {
         }
         const bool pictureFailed = game_->shell.pictureFailed != 0;
         lcq::shutdownProgram(*game_, rec_);
+        if (session_) session_->finish();
         if (killSwitch_.armed()) killSwitch_.reportNotKilled(frames_);
         if (status == kExitOk && pictureFailed) {
             std::fprintf(stderr, "lcq-replay: the game ended because a picture failed to load\n");
@@ -247,10 +270,35 @@ class Replay final : public lcq::replay::SoakHost {
         }
     }
 
+    // The game's own session recorder between the game and the platform, when asked for: it writes
+    // what the game read, frame by frame, with the save files it started from beside it.
+    std::unique_ptr<lcq::InputRecorder> sessionRecorder() {
+        if (options_.recordSession.empty()) return nullptr;
+        const std::filesystem::path script = outputBase_ / options_.recordSession;
+        const std::filesystem::path saves = std::filesystem::path(script).replace_extension(".data");
+        std::error_code ec;
+        std::filesystem::remove_all(saves, ec);
+        std::FILE* out = lcq::os::openFile(script, "w");
+        if (!out || !lcq::copySaveFiles("DATA", saves)) {
+            std::fprintf(stderr, "lcq-replay: cannot record the session to %s\n",
+                         lcq::utf8Path(script).c_str());
+            if (out) std::fclose(out);
+            return nullptr;
+        }
+        auto recorder = std::make_unique<lcq::InputRecorder>(sdl_, *game_, out);
+        recorder->writeHeader(
+            {options_.seed, sdl_.GetLocalDateTime(), saves.filename().string(), "(replay driver)", {}});
+        return recorder;
+    }
+    lcq::Platform& sessionOr(lcq::Platform& platform) {
+        return session_ ? static_cast<lcq::Platform&>(*session_) : platform;
+    }
+
     static lcq::SdlPlatformOptions platformOptions(const Options& o) {
         lcq::SdlPlatformOptions p;
-        p.headless = true;
-        p.virtualClock = true;
+        p.headless = !o.window;
+        p.virtualClock = !o.window;
+        p.speed = o.speed;
         p.scriptedInput = true;
         p.seeded = true;
         p.seed = o.seed;
@@ -271,8 +319,10 @@ class Replay final : public lcq::replay::SoakHost {
             return false;
         }
         if (game_->shell.frameSleepMs > 0) rec_.SleepMillis(game_->shell.frameSleepMs);
+        const bool booting = game_->shell.currentScene == lcq::kSceneBoot;
         lcq::runFrame(*game_, rec_);
         ++frames_;
+        if (booting && pacing_) applyPacing(); // the recorded measurement stands instead of ours
         killSwitch_.frameDone(frames_);
         if (frames_ == 1 && options_.timing) reportFirstFrame();
         collectSounds();
@@ -288,6 +338,12 @@ class Replay final : public lcq::replay::SoakHost {
                      (long long)now.tv_sec * 1000000000ll + now.tv_nsec);
     }
 
+    // The frame pacing a recorded session's boot frame measured on the player's display.
+    void applyPacing() {
+        game_->shell.flipTimeSum = std::int32_t(*pacing_);
+        game_->shell.frameSleepMs = lcq::frameSleepFor(game_->shell.flipTimeSum / 30);
+    }
+
     void collectSounds() {
         for (auto& s : sdl_.takeStartedSounds())
             sounds_.push_back(std::move(s));
@@ -300,8 +356,9 @@ class Replay final : public lcq::replay::SoakHost {
 
     json state() {
         collectSounds();
-        return lcq::replay::gameStateJson(*game_, sdl_, rec_, sounds_,
-                                          {frames_, (long long)sdl_.GetMillis(), running_});
+        return lcq::replay::gameStateJson(
+            *game_, sdl_, rec_, sounds_,
+            {frames_, (long long)sdl_.GetMillis(), running_, (long long)sdl_.wallMillis()});
     }
 
     int fail(const Command& c, const std::string& why) {
@@ -341,8 +398,9 @@ class Replay final : public lcq::replay::SoakHost {
             frames(a);
         } else if (op == "move") {
             if (!numbers(2)) return bad(c, "move X Y");
+            // The buttons held by `press left` or `press right` stay held.
             mouseX_ = int(a), mouseY_ = int(b);
-            sdl_.setScriptedMouse(mouseX_, mouseY_, 0);
+            sdl_.setScriptedMouse(mouseX_, mouseY_, buttons_);
         } else if (op == "click" || op == "rclick") {
             if (!numbers(2)) return bad(c, op + " X Y");
             mouseX_ = int(a), mouseY_ = int(b);
@@ -350,11 +408,17 @@ class Replay final : public lcq::replay::SoakHost {
             frame();
             sdl_.setScriptedMouse(mouseX_, mouseY_, op == "click" ? lcq::kMouseLeft : lcq::kMouseRight);
             frame();
+            buttons_ = 0;
             sdl_.setScriptedMouse(mouseX_, mouseY_, 0);
             frame();
+        } else if ((op == "press" || op == "release") && w.size() == 2 &&
+                   (w[1] == "left" || w[1] == "right")) {
+            const int button = w[1] == "left" ? lcq::kMouseLeft : lcq::kMouseRight;
+            buttons_ = op == "press" ? (buttons_ | button) : (buttons_ & ~button);
+            sdl_.setScriptedMouse(mouseX_, mouseY_, buttons_);
         } else if (op == "press" || op == "release" || op == "key") {
             const int code = w.size() == 2 ? keyCodeOf(w[1]) : -1;
-            if (code < 0) return bad(c, op + " esc|lshift|f1|f4|delete");
+            if (code < 0) return bad(c, op + " esc|lshift|f1|f4|delete|left|right");
             if (op == "key") {
                 sdl_.setScriptedKey(code, true);
                 frame();
@@ -464,6 +528,21 @@ class Replay final : public lcq::replay::SoakHost {
             if (!why.empty()) return fail(c, why);
         } else if (op == "deck") {
             if (!deck(w)) return bad(c, "deck C1 .. C7 I1 I2 I3 (characters 1..28, items 1..8)");
+        } else if (op == "seed") {
+            if (!numbers(1) || a < 0 || a > 0xffffffffll) return bad(c, "seed N");
+            sdl_.reseed(std::uint32_t(a));
+        } else if (op == "date") {
+            const auto d = lcq::parseDateTime(w.size() > 1 ? w[1] : "", w.size() > 2 ? w[2] : "");
+            if (!d || w.size() > 3) return bad(c, "date YYYY-MM-DD [HH:MM:SS]");
+            sdl_.setFixedDateTime(*d);
+        } else if (op == "pacing") {
+            if (!numbers(1) || a < 0 || a > 1000000) return bad(c, "pacing FLIP_TIME_SUM");
+            pacing_ = a;
+            if (frames_ > 0) applyPacing();
+        } else if (op == "saves") {
+            if (w.size() != 2) return bad(c, "saves FOLDER");
+            const std::string why = installSaves(w[1]);
+            if (!why.empty()) return fail(c, why);
         } else if (op == "close") {
             if (w.size() != 1) return bad(c, "close");
             sdl_.requestClose();
@@ -513,6 +592,7 @@ class Replay final : public lcq::replay::SoakHost {
         const std::size_t dot = path.find('.');
         const std::string section = path.substr(0, dot);
         if (dot == std::string::npos) return "set " + path + ": name a value inside battle, profile or shell";
+        if (section == "settings") return setComfort(path.substr(dot + 1), value);
         json j;
         if (section == "battle")
             j = lcq::replay::battleJson(*game_);
@@ -531,6 +611,19 @@ class Replay final : public lcq::replay::SoakHost {
             lcq::replay::profileFromJson(*game_, j);
         else
             lcq::replay::shellFromJson(*game_, j);
+        return {};
+    }
+
+    // A comfort setting, as the settings screen would change it (the file is not written).
+    std::string setComfort(const std::string& name, long long value) {
+        lcq::ComfortSettings wanted = game_->comfort;
+        std::int32_t* field = name == "speed" ? &wanted.speed : name == "hints" ? &wanted.hints : nullptr;
+        if (!field) return "set settings." + name + ": only speed and hints";
+        *field = std::int32_t(value);
+        if (!lcq::parseComfortSettings(lcq::comfortSettingsText(wanted)))
+            return "set settings." + name + ": " + std::to_string(value) + " is out of range";
+        game_->comfort = wanted;
+        lcq::applyComfortSettings(*game_, rec_);
         return {};
     }
 
@@ -588,18 +681,38 @@ class Replay final : public lcq::replay::SoakHost {
         return true;
     }
 
+    // A recorded session's save files, from the folder beside the script, become the game folder's.
+    // Refused after the first frame, and in the game folder the recording was made in: the player's
+    // own saves are never overwritten by a replay.
+    std::string installSaves(const std::string& folder) {
+        if (frames_ > 0) return "saves: the save files must be in place before the first frame";
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const fs::path saves = options_.scriptDir / folder;
+        const fs::path here = fs::weakly_canonical(fs::current_path(), ec);
+        const fs::path scriptHome = fs::weakly_canonical(options_.scriptDir, ec);
+        if (scriptHome == here / "replays")
+            return "saves: this is the game folder the session was recorded in; replay it in a copy "
+                   "(--game-dir)";
+        if (!lcq::installSaveFiles(saves, "DATA"))
+            return "saves: cannot install the save files of " + saves.string();
+        return {};
+    }
+
     std::string outputPath(const std::string& file) const { return (outputBase_ / file).string(); }
 
     Options options_;
     std::filesystem::path outputBase_;
     lcq::SdlPlatform sdl_;
-    lcq::replay::RecordingPlatform rec_;
     std::unique_ptr<lcq::Game> game_;
+    std::unique_ptr<lcq::InputRecorder> session_; // with --record-session
+    lcq::replay::RecordingPlatform rec_;
     std::vector<lcq::StartedSound> sounds_;
     long long frames_ = 0;
     bool running_ = true;
     bool overLimit_ = false;
-    int mouseX_ = 0, mouseY_ = 0;
+    int mouseX_ = 0, mouseY_ = 0, buttons_ = 0;
+    std::optional<long long> pacing_; // a recorded session's measured frame pacing
     std::ofstream recording_;
     lcq::replay::KillSwitch killSwitch_;
     lcq::ScopedWriteFaults killSwitchInstalled_; // every save write passes the kill switch

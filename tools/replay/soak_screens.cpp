@@ -31,7 +31,7 @@ std::string frontEndBroken(const Game& g) {
         if (!inRange(step, 0, 1) || !inRange(g.message.blinkCounter, 0, 61)) return "title step or blink";
         break;
     case kSceneOptions:
-        if (!inRange(step, 0, 6)) return "options step";
+        if (!inRange(step, 0, 7)) return "options step";
         break;
     case kSceneManual:
         if (!inRange(step, 0, kManualPages)) return "manual page";

@@ -81,6 +81,8 @@ json gameStateJson(const Game& g, const SdlPlatform& sdl, const RecordingPlatfor
         {"frame", info.frame},
         {"running", info.running},
         {"millis", info.millis},
+        {"wallMillis", info.wallMillis},
+        {"settings", {{"speed", g.comfort.speed}, {"hints", g.comfort.hints}}},
         {"scene", g.shell.currentScene},
         {"step", g.shell.sceneStep},
         {"modal", g.shell.modalState},

@@ -17,6 +17,7 @@ struct FrameInfo {
     long long frame = 0;
     long long millis = 0;
     bool running = true;
+    long long wallMillis = 0; // the wall clock: the game's time divided by the pace
 };
 
 nlohmann::json gameStateJson(const Game& g, const SdlPlatform& sdl, const RecordingPlatform& rec,

@@ -1,0 +1,93 @@
+#pragma once
+// Records what the game reads of the player's input, frame by frame, as a replay script in the replay
+// driver's own commands. It stands between the game and the real platform: every call passes through,
+// and the input the game sees is taken once at the start of each frame (the first ClearScreen), so a
+// frame reads one consistent mouse and keyboard however long it waits, and the script sets exactly that
+// input before the same frame when it is played again.
+#include "app/forwarding_platform.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace lcq {
+
+struct Game;
+
+// The keys the game reads, with their names in replay scripts.
+struct RecordedKey {
+    int code;
+    const char* name;
+};
+inline constexpr std::array<RecordedKey, 5> kRecordedKeys{
+    {{kKeyEsc, "esc"}, {kKeyLeftShift, "lshift"}, {kKeyF1, "f1"}, {kKeyF4, "f4"}, {kKeyDelete, "delete"}}};
+
+// What a session starts from, written at the top of its script.
+struct SessionHeader {
+    std::uint32_t seed = 1;
+    LocalDateTime date;
+    std::string savesFolder; // the copy of the save files, relative to the script ("NAME.data")
+    std::string version;
+    // Settings that change the game's timing (the comfort settings' game speed), as the script commands
+    // that set them before the first frame.
+    std::vector<std::string> timingSettings;
+};
+
+// "2013-10-05 14:03:09": the date as the replay script's `date` command reads it.
+std::string formatDateTime(const LocalDateTime& d);
+
+class InputRecorder final : public ForwardingPlatform {
+  public:
+    // Writes to `out` (the recorder closes it in finish()). `game` is read for the pacing the boot frame
+    // measured and the scene the session ends on.
+    InputRecorder(Platform& inner, const Game& game, std::FILE* out);
+    ~InputRecorder() override;
+    InputRecorder(const InputRecorder&) = delete;
+    InputRecorder& operator=(const InputRecorder&) = delete;
+
+    void writeHeader(const SessionHeader& h);
+    // Writes what is still held back and the scene the session ended on, and closes the file.
+    void finish();
+    // Frames begun so far.
+    long long frames() const { return framesBegun_; }
+    const long long* framesPointer() const { return &framesBegun_; }
+    // The file is flushed after this many frames, and at least once a second.
+    static constexpr int kFlushFrames = 60;
+
+    int PumpMessages() override;
+    void ClearScreen() override;
+    int IsKeyDown(int keyCode) override;
+    int GetMouseButtons() override { return now_.buttons; }
+    void GetMousePosition(int& x, int& y) override {
+        x = now_.x;
+        y = now_.y;
+    }
+    LocalDateTime GetLocalDateTime() override;
+
+  private:
+    struct Input {
+        int x = 0, y = 0, buttons = 0;
+        std::array<bool, kRecordedKeys.size()> keys{};
+    };
+    void takeInput();
+    void endFrame();
+    void writeRun();
+    void line(const std::string& text);
+
+    const Game& game_;
+    std::FILE* out_;
+    Input now_, written_; // the input of this frame; the input the script has set so far
+    bool anyInput_ = false;
+    std::vector<std::string> frameCommands_; // what must be set before the frame now running
+    long long framesBegun_ = 0;
+    long long run_ = 0;                // frames run since the last command, not yet written
+    int sinceFlush_ = 0;               // frames since the file was last flushed
+    std::int64_t lastFlushMillis_ = 0; // the clock when the file was last flushed
+    bool pacingWritten_ = false;
+    bool closed_ = false; // the window was closed
+    LocalDateTime lastDate_;
+};
+
+} // namespace lcq

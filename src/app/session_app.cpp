@@ -1,0 +1,184 @@
+#include "app/session_app.h"
+
+#include "app/crash_report.h"
+#include "app/input_recorder.h"
+#include "app/main_loop.h"
+#include "app/session_files.h"
+#include "app/session_player.h"
+#include "engine/comfort_settings.h"
+#include "lcq_version.h"
+#include "platform/game_path.h"
+#include "platform/os.h"
+#include "platform/sdl_platform.h"
+#include "state/game.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <random>
+
+namespace lcq {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The game speed the session starts at: it changes only how fast the frames pass, never what happens in
+// them, and is written so that a watched session keeps the player's pace.
+std::vector<std::string> timingSettings() {
+    const ComfortSettings comfort = readComfortSettings(".");
+    if (comfort.speed == 1) return {};
+    return {"set settings.speed " + std::to_string(comfort.speed)};
+}
+
+constexpr int kExitNoStart = -1;
+
+int exitStatus(int result) {
+    if (result == kExitNoStart) std::fprintf(stderr, "lcq: the game could not start (no display?)\n");
+    return result == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+std::uint32_t newSeed() {
+    std::random_device device;
+    return device();
+}
+
+// A scratch game folder for a watch: the pictures and sounds linked from the game folder, the save
+// files those of the session.
+struct ScratchFolder {
+    fs::path path;
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+    }
+};
+
+bool makeScratchFolder(ScratchFolder& scratch, const fs::path& gameDir, const fs::path& saves) {
+    std::error_code ec;
+    // A new folder of a random name in the temporary folder, made by this call alone.
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && scratch.path.empty(); ++attempt) {
+        const fs::path candidate = fs::temp_directory_path() / ("lcq-watch-" + std::to_string(random()));
+        if (fs::create_directory(candidate, ec)) scratch.path = candidate;
+    }
+    if (scratch.path.empty()) return false;
+    fs::create_directory(scratch.path / "DATA", ec);
+    const std::vector<std::string> saveNames = sessionSaveFileNames();
+    for (fs::directory_iterator it(gameDir / "DATA", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (std::find(saveNames.begin(), saveNames.end(), name) != saveNames.end()) continue;
+        fs::create_symlink(fs::absolute(it->path()), scratch.path / "DATA" / name, ec);
+        // Windows makes symbolic links only for administrators or in developer mode: copy instead.
+        if (ec) fs::copy_file(it->path(), scratch.path / "DATA" / name, ec);
+        if (ec) return false;
+    }
+    if (fs::exists(gameDir / "SE"))
+        fs::create_directory_symlink(fs::absolute(gameDir / "SE"), scratch.path / "SE", ec);
+    if (ec) return false;
+    return saves.empty() || installSaveFiles(saves, scratch.path / "DATA");
+}
+
+} // namespace
+
+const char* programVersion() {
+    return kGameVersion;
+}
+
+int playGame(const PlayOptions& options) {
+    auto game = std::make_unique<Game>();
+    SdlPlatformOptions platformOptions;
+    platformOptions.seeded = true; // a seed of our own choosing, so the recording can name it
+    platformOptions.seed = newSeed();
+    SdlPlatform platform(platformOptions);
+    if (!options.record) return exitStatus(runProgram(*game, platform));
+
+    const fs::path replays = fs::current_path() / "replays";
+    std::error_code ec;
+    fs::create_directories(replays, ec);
+    const LocalDateTime now = platform.GetLocalDateTime();
+    const SessionFiles files = newSessionFiles(replays, now);
+    std::FILE* out = ec ? nullptr : os::openFile(files.script, "w");
+    if (!out || !copySaveFiles("DATA", files.saves)) {
+        std::fprintf(stderr, "lcq: cannot record this session in %s; playing without a recording\n",
+                     utf8Path(replays).c_str());
+        if (out) std::fclose(out);
+        return exitStatus(runProgram(*game, platform));
+    }
+    pruneSessions(replays, kKeptSessions);
+    startMessageLog(files.messages);
+    InputRecorder recorder(platform, *game, out);
+    installCrashReport({game.get(), recorder.framesPointer(), programVersion(), files.crashReport,
+                        files.messages,
+                        "replays/" + files.name + ".replay and the folder replays/" + files.name + ".data"});
+    recorder.writeHeader(
+        {platformOptions.seed, now, files.name + ".data", programVersion(), timingSettings()});
+    const int result = runProgram(*game, recorder);
+    recorder.finish();
+    if (game->shell.pictureFailed) writeFailureReport("a picture failed to load, and the game ended");
+    removeCrashReport();
+    stopMessageLog();
+    if (result == kExitNoStart) {
+        // Nothing was played: no session to keep.
+        fs::remove(files.script, ec);
+        fs::remove(files.messages, ec);
+        fs::remove_all(files.saves, ec);
+    }
+    return exitStatus(result);
+}
+
+int watchSession(const fs::path& scriptPath) {
+    std::ifstream in(scriptPath);
+    if (!in) {
+        std::fprintf(stderr, "lcq: cannot read %s\n", utf8Path(scriptPath).c_str());
+        return EXIT_FAILURE;
+    }
+    std::string error;
+    const std::optional<SessionScript> script = readSessionScript(in, error);
+    if (!script) {
+        std::fprintf(stderr, "lcq: %s: %s\n", utf8Path(scriptPath).c_str(), error.c_str());
+        return EXIT_FAILURE;
+    }
+    const fs::path saves =
+        script->saves.empty() ? fs::path() : fs::absolute(scriptPath).parent_path() / script->saves;
+    const fs::path gameDir = fs::current_path();
+    ScratchFolder scratch;
+    if (!makeScratchFolder(scratch, gameDir, saves)) {
+        std::fprintf(stderr, "lcq: cannot prepare a folder to watch %s in\n", utf8Path(scriptPath).c_str());
+        return EXIT_FAILURE;
+    }
+    std::error_code ec;
+    fs::current_path(scratch.path, ec);
+    int result = kExitNoStart;
+    {
+        auto game = std::make_unique<Game>();
+        SdlPlatformOptions platformOptions;
+        platformOptions.scriptedInput = true;
+        platformOptions.seeded = true;
+        platformOptions.seed = script->seed;
+        platformOptions.screenshotDir = (gameDir / "screenshots").string();
+        SdlPlatform platform(platformOptions);
+        if (script->date) platform.setFixedDateTime(*script->date);
+        SessionPlayer player(platform, *script);
+        result = runProgram(*game, player);
+        // A session that ends elsewhere than it was recorded did not play the same: say so.
+        const int scene = game->shell.currentScene, step = game->shell.sceneStep;
+        if (result == 0 &&
+            (script->endScene.value_or(scene) != scene || script->endStep.value_or(step) != step)) {
+            std::fprintf(
+                stderr,
+                "lcq: the watched session ended on scene %d step %d, the recording on scene %d step %d\n",
+                scene, step, script->endScene.value_or(scene), script->endStep.value_or(step));
+            result = 1;
+        } else if (result == 0) {
+            std::fprintf(
+                stderr, "lcq: the session was shown to its end (%lld frames), scene %d step %d as recorded\n",
+                player.framesPlayed(), scene, step);
+        }
+    }
+    fs::current_path(gameDir, ec);
+    return exitStatus(result);
+}
+
+} // namespace lcq

@@ -1,0 +1,21 @@
+#pragma once
+// The game program's two ways to run: playing (recorded into replays/ unless turned off) and
+// watching a recorded session in the window.
+#include <filesystem>
+
+namespace lcq {
+
+struct PlayOptions {
+    bool record = true;
+};
+
+// Plays the game from the current folder (the game folder); the program's exit status.
+int playGame(const PlayOptions& options);
+// Shows the session of `script` in the window at normal speed, on a scratch copy of the game folder
+// holding the session's save files, so the player's own saves are never touched.
+int watchSession(const std::filesystem::path& script);
+
+// The program's version, as reports name it.
+const char* programVersion();
+
+} // namespace lcq

@@ -1,0 +1,173 @@
+#include "app/session_player.h"
+
+#include "app/input_recorder.h"
+#include "platform/sdl_platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace lcq {
+
+namespace {
+
+bool number(const std::string& s, long long& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtoll(s.c_str(), &end, 10);
+    return end && *end == '\0';
+}
+
+int keyCode(const std::string& name) {
+    for (const RecordedKey& k : kRecordedKeys)
+        if (name == k.name) return k.code;
+    return -1;
+}
+
+void frames(std::vector<InputStep>& steps, long long n) {
+    InputStep s;
+    s.kind = InputStep::kFrames;
+    s.frames = n;
+    steps.push_back(s);
+}
+
+} // namespace
+
+std::optional<LocalDateTime> parseDateTime(const std::string& day, const std::string& time) {
+    LocalDateTime d;
+    char end = 0;
+    if (std::sscanf(day.c_str(), "%d-%d-%d%c", &d.year, &d.month, &d.day, &end) != 3) return std::nullopt;
+    if (!time.empty() && std::sscanf(time.c_str(), "%d:%d:%d%c", &d.hour, &d.minute, &d.second, &end) != 3)
+        return std::nullopt;
+    return d;
+}
+
+std::optional<SessionScript> readSessionScript(std::istream& in, std::string& error) {
+    SessionScript script;
+    std::string text;
+    bool framesSeen = false;
+    for (int lineNumber = 1; std::getline(in, text); ++lineNumber) {
+        if (const std::size_t hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+        std::istringstream split(text);
+        std::vector<std::string> w;
+        for (std::string word; split >> word;)
+            w.push_back(word);
+        if (w.empty()) continue;
+        const std::string& op = w[0];
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNumber) + ": " + why;
+            return std::nullopt;
+        };
+        long long a = 0, b = 0;
+        InputStep s;
+        if (op == "frames") {
+            if (w.size() != 2 || !number(w[1], a) || a < 0) return fail("frames N");
+            frames(script.steps, a);
+            framesSeen = true;
+        } else if (op == "move" || op == "click" || op == "rclick") {
+            if (w.size() != 3 || !number(w[1], a) || !number(w[2], b)) return fail(op + " X Y");
+            s.kind = InputStep::kMouse;
+            s.x = int(a), s.y = int(b);
+            script.steps.push_back(s);
+            if (op != "move") {
+                // As the driver clicks: a frame up, a frame down, a frame up again.
+                InputStep button;
+                button.kind = InputStep::kButton;
+                button.code = op == "click" ? kMouseLeft : kMouseRight;
+                frames(script.steps, 1);
+                button.down = true;
+                script.steps.push_back(button);
+                frames(script.steps, 1);
+                button.down = false;
+                script.steps.push_back(button);
+                frames(script.steps, 1);
+                framesSeen = true;
+            }
+        } else if (op == "press" || op == "release" || op == "key") {
+            if (w.size() != 2) return fail(op + " KEY");
+            const bool mouse = w[1] == "left" || w[1] == "right";
+            s.kind = mouse ? InputStep::kButton : InputStep::kKey;
+            s.code = mouse ? (w[1] == "left" ? kMouseLeft : kMouseRight) : keyCode(w[1]);
+            if (s.code < 0) return fail("unknown key " + w[1]);
+            s.down = op != "release";
+            script.steps.push_back(s);
+            if (op == "key") {
+                frames(script.steps, 1);
+                s.down = false;
+                script.steps.push_back(s);
+                frames(script.steps, 1);
+                framesSeen = true;
+            }
+        } else if (op == "date") {
+            const auto d = parseDateTime(w.size() > 1 ? w[1] : "", w.size() > 2 ? w[2] : "");
+            if (!d || w.size() > 3) return fail("date YYYY-MM-DD [HH:MM:SS]");
+            if (!framesSeen) {
+                script.date = *d;
+            } else {
+                s.kind = InputStep::kDate;
+                s.date = *d;
+                script.steps.push_back(s);
+            }
+        } else if (op == "seed") {
+            if (w.size() != 2 || !number(w[1], a) || a < 0 || a > 0xffffffffll) return fail("seed N");
+            if (framesSeen) return fail("seed after the first frame cannot be watched");
+            script.seed = std::uint32_t(a);
+        } else if (op == "saves") {
+            if (w.size() != 2) return fail("saves FOLDER");
+            script.saves = w[1];
+        } else if (op == "close") {
+            s.kind = InputStep::kClose;
+            script.steps.push_back(s);
+        } else if (op == "expect" && w.size() == 3 && (w[1] == "scene" || w[1] == "step") &&
+                   number(w[2], a)) {
+            (w[1] == "scene" ? script.endScene : script.endStep) = int(a);
+        } else if (op == "until" || op == "autoplay" || op == "soak") {
+            // These decide their frames by what the game shows; a watch cannot follow them.
+            return fail(op + " cannot be watched");
+        } else {
+            script.skipped.push_back("line " + std::to_string(lineNumber) + ": " + op);
+        }
+    }
+    return script;
+}
+
+SessionPlayer::SessionPlayer(SdlPlatform& sdl, const SessionScript& script)
+    : ForwardingPlatform(sdl), sdl_(sdl), script_(script) {}
+
+int SessionPlayer::PumpMessages() {
+    const int closed = inner_.PumpMessages();
+    if (closed || ended_) return 1;
+    while (framesLeft_ == 0 && next_ < script_.steps.size()) {
+        const InputStep& s = script_.steps[next_++];
+        switch (s.kind) {
+        case InputStep::kMouse:
+            x_ = s.x, y_ = s.y;
+            break;
+        case InputStep::kButton:
+            buttons_ = s.down ? (buttons_ | s.code) : (buttons_ & ~s.code);
+            break;
+        case InputStep::kKey:
+            sdl_.setScriptedKey(s.code, s.down);
+            break;
+        case InputStep::kFrames:
+            framesLeft_ = s.frames;
+            break;
+        case InputStep::kDate:
+            sdl_.setFixedDateTime(s.date);
+            break;
+        case InputStep::kClose:
+            next_ = script_.steps.size();
+            break;
+        }
+        sdl_.setScriptedMouse(x_, y_, buttons_);
+    }
+    if (framesLeft_ == 0) {
+        ended_ = true;
+        return 1;
+    }
+    --framesLeft_;
+    ++played_;
+    return 0;
+}
+
+} // namespace lcq

@@ -1,0 +1,61 @@
+#pragma once
+// Plays a recorded session's input into the game in real time: before each frame the player carries
+// out the script's commands up to the next frames it asks for, as the replay driver would, and when
+// the script ends the game ends. Checks (`expect`, `until`) and the driver's set-up commands are not
+// for watching and are passed over.
+#include "app/forwarding_platform.h"
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lcq {
+
+class SdlPlatform;
+
+// One step of a session's input.
+struct InputStep {
+    enum Kind { kMouse, kButton, kKey, kFrames, kDate, kClose } kind = kFrames;
+    int x = 0, y = 0;     // kMouse
+    int code = 0;         // kButton: kMouseLeft/kMouseRight; kKey: the key code
+    bool down = false;    // kButton, kKey
+    long long frames = 0; // kFrames
+    LocalDateTime date;   // kDate
+};
+
+struct SessionScript {
+    std::uint32_t seed = 1;
+    std::optional<LocalDateTime> date; // the date set before the first frame
+    std::string saves;                 // the save folder named by `saves`, relative to the script
+    std::vector<InputStep> steps;
+    std::vector<std::string> skipped; // "line N: command" of the lines a watch passes over
+    // Where the recorded session ended (its closing `expect scene` and `expect step`), if it says.
+    std::optional<int> endScene, endStep;
+};
+
+// Reads a script; nothing when a line that moves the game cannot be read (the message says which).
+std::optional<SessionScript> readSessionScript(std::istream& in, std::string& error);
+// "2013-10-05" or "2013-10-05 14:03:09".
+std::optional<LocalDateTime> parseDateTime(const std::string& day, const std::string& time);
+
+class SessionPlayer final : public ForwardingPlatform {
+  public:
+    SessionPlayer(SdlPlatform& sdl, const SessionScript& script);
+    // Before each frame: the input of the coming frame; 1 (as a closed window) once the script has
+    // no more frames.
+    int PumpMessages() override;
+    long long framesPlayed() const { return played_; }
+
+  private:
+    SdlPlatform& sdl_;
+    const SessionScript& script_;
+    std::size_t next_ = 0;
+    long long framesLeft_ = 0;
+    long long played_ = 0;
+    bool ended_ = false;
+    int x_ = 0, y_ = 0, buttons_ = 0;
+};
+
+} // namespace lcq

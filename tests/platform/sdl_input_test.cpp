@@ -1,0 +1,166 @@
+// The SDL2 platform reading the user's own mouse and keys (SDL's dummy video driver, events pushed as
+// the window system would send them), and the pace of play.
+#include "game_folder_fixture.h"
+#include "platform/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lcq {
+namespace {
+
+class SdlInputTest : public lcq::testing::GameFolderTest {
+  protected:
+    std::unique_ptr<SdlPlatform> start(bool virtualClock = true, bool scriptedInput = false, int speed = 0) {
+        SdlPlatformOptions o;
+        o.headless = true;
+        o.virtualClock = virtualClock;
+        o.scriptedInput = scriptedInput;
+        o.sound = false;
+        o.drawing = false;
+        o.speed = speed;
+        auto p = std::make_unique<SdlPlatform>(o);
+        EXPECT_EQ(p->InitPlatform(), 0);
+        return p;
+    }
+};
+
+// One step of a case: events pushed, then what the game reads on the next frame.
+enum Event { kLeftDown, kLeftUp, kRightDown, kRightUp, kDeleteDown, kDeleteUp, kSpaceDown, kSpaceUp };
+
+void push(Event ev) {
+    SDL_Event e{};
+    switch (ev) {
+    case kLeftDown:
+    case kLeftUp:
+    case kRightDown:
+    case kRightUp:
+        e.type = ev == kLeftDown || ev == kRightDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = ev == kLeftDown || ev == kLeftUp ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
+        e.button.state = e.type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = 400;
+        e.button.y = 210;
+        break;
+    default: {
+        const bool down = ev == kDeleteDown || ev == kSpaceDown;
+        const bool del = ev == kDeleteDown || ev == kDeleteUp;
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = del ? SDL_SCANCODE_DELETE : SDL_SCANCODE_SPACE;
+        e.key.keysym.sym = del ? SDLK_DELETE : SDLK_SPACE;
+        break;
+    }
+    }
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+struct Frame {
+    std::vector<Event> before; // pushed between the previous frame and this one
+    int buttons;               // GetMouseButtons on this frame
+    int deleteKey;             // IsKeyDown(kKeyDelete) on this frame
+};
+
+struct InputCase {
+    const char* name;
+    std::vector<Frame> frames;
+};
+
+TEST_F(SdlInputTest, EveryPressIsSeenForAtLeastOneFrameAndHeldOnesStayAsTheyAre) {
+    const InputCase cases[] = {
+        {"a zero-length click registers once",
+         {{{kLeftDown, kLeftUp}, kMouseLeft, 0}, {{}, 0, 0}, {{}, 0, 0}}},
+        {"a held button is held until it is let go",
+         {{{kLeftDown}, kMouseLeft, 0},
+          {{}, kMouseLeft, 0},
+          {{}, kMouseLeft, 0},
+          {{kLeftUp}, 0, 0},
+          {{}, 0, 0}}},
+        {"a zero-length right click registers once", {{{kRightDown, kRightUp}, kMouseRight, 0}, {{}, 0, 0}}},
+        {"let go and pressed again between two frames: released one frame, then held",
+         {{{kLeftDown}, kMouseLeft, 0},
+          {{kLeftUp, kLeftDown}, 0, 0},
+          {{}, kMouseLeft, 0},
+          {{kLeftUp}, 0, 0}}},
+        {"a tap of a key is seen once", {{{kDeleteDown, kDeleteUp}, 0, 1}, {{}, 0, 0}}},
+        {"a held key stays held", {{{kDeleteDown}, 0, 1}, {{}, 0, 1}, {{kDeleteUp}, 0, 0}}},
+    };
+    for (const InputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = start();
+        p->PumpMessages();
+        for (std::size_t f = 0; f < c.frames.size(); ++f) {
+            SCOPED_TRACE("frame " + std::to_string(f));
+            for (Event e : c.frames[f].before)
+                push(e);
+            EXPECT_EQ(p->PumpMessages(), 0);
+            EXPECT_EQ(p->GetMouseButtons(), c.frames[f].buttons);
+            EXPECT_EQ(p->IsKeyDown(kKeyDelete), c.frames[f].deleteKey);
+        }
+    }
+}
+
+TEST_F(SdlInputTest, AClickWhileTheGameWaitsIsNotHandedOut) {
+    auto p = start(/*virtualClock=*/false);
+    p->PumpMessages();
+    push(kLeftDown);
+    push(kLeftUp);
+    push(kRightDown);
+    p->WaitMillis(2); // the wait reads the events itself
+    EXPECT_EQ(p->PumpMessages(), 0);
+    EXPECT_EQ(p->GetMouseButtons(), kMouseRight); // only the button still held counts
+}
+
+TEST_F(SdlInputTest, ThePaceScalesTheWallClockNotTheGamesTime) {
+    struct PaceCase {
+        const char* name;
+        int setting;     // SetTimeScale
+        int fixed;       // SdlPlatformOptions::speed
+        bool spaceHeld;  // the fast-forward key
+        int wallPerGame; // wall milliseconds for each 4 of the game's
+    };
+    const PaceCase cases[] = {
+        {"normal", 1, 0, false, 4},
+        {"twice as fast", 2, 0, false, 2},
+        {"four times", 4, 0, false, 1},
+        {"the key held plays at four times", 1, 0, true, 1},
+        {"the key does not slow a faster setting", 4, 0, true, 1},
+        {"a fixed pace overrides the setting", 4, 2, false, 2},
+        {"an unknown setting is the normal pace", 3, 0, false, 4},
+    };
+    for (const PaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = start(true, false, c.fixed);
+        p->SetTimeScale(c.setting);
+        if (c.spaceHeld) push(kSpaceDown);
+        p->PumpMessages();
+        const auto game0 = p->GetMillis();
+        const auto wall0 = p->wallMillis();
+        p->WaitMillis(400);
+        p->SleepMillis(400);
+        for (int i = 0; i < 48; ++i)
+            p->FlipScreen();
+        EXPECT_EQ(p->GetMillis() - game0, 1600); // 800 waited, 48 frames of 16667 microseconds
+        EXPECT_NEAR(double(p->wallMillis() - wall0), 1600 * c.wallPerGame / 4, 1.0); // frames round down
+        EXPECT_EQ(p->IsKeyDown(kKeySpace), c.spaceHeld ? 1 : 0);
+        if (c.spaceHeld) {
+            push(kSpaceUp);
+            p->PumpMessages();
+            EXPECT_EQ(p->timeScale(), c.setting);
+        }
+    }
+}
+
+TEST_F(SdlInputTest, ScriptedFastForwardKeyHoldsTheFasterPace) {
+    auto p = start(true, /*scriptedInput=*/true);
+    EXPECT_EQ(p->timeScale(), 1);
+    p->setScriptedKey(kKeySpace, true);
+    EXPECT_EQ(p->timeScale(), 4);
+    p->setScriptedKey(kKeySpace, false);
+    EXPECT_EQ(p->timeScale(), 1);
+}
+
+} // namespace
+} // namespace lcq

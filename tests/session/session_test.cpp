@@ -1,0 +1,335 @@
+// The session recorder, the script it writes read back by the session player, the report's message
+// tail and the replays folder's housekeeping.
+#include "app/crash_report.h"
+#include "app/input_recorder.h"
+#include "app/session_files.h"
+#include "app/session_player.h"
+#include "platform/fake_platform.h"
+#include "platform/sdl_platform.h"
+#include "state/game.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace lcq {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FrameInput {
+    int x = 0, y = 0, buttons = 0;
+    std::vector<int> keys; // held
+};
+
+// Records `frames` through a FakePlatform as the frame loop would drive it and returns the script's
+// lines after the header (comments and the header left out).
+class RecorderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        file_ = fs::temp_directory_path() / ("lcq-session-test-" + std::to_string(::getpid()) + ".replay");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove(file_, ec);
+    }
+    std::string read() const {
+        std::ifstream in(file_);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // The script's commands without comments and without the header's seed, date and saves.
+    std::vector<std::string> body() const {
+        std::vector<std::string> lines;
+        std::istringstream in(read());
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#' && line.rfind("seed ", 0) != 0 &&
+                line.rfind("saves ", 0) != 0 && line.rfind("date 2013-10-05 12:00:00", 0) != 0)
+                lines.push_back(line);
+        return lines;
+    }
+    static void apply(FakePlatform& fake, const FrameInput& in) {
+        fake.mouseX = in.x, fake.mouseY = in.y, fake.buttons = in.buttons;
+        fake.keys = {};
+        for (int k : in.keys)
+            fake.keys[std::size_t(k)] = true;
+    }
+    // One frame as runFrame reads it: the frame starts, the input is read.
+    static void frame(InputRecorder& r) {
+        r.ClearScreen();
+        int x = 0, y = 0;
+        r.GetMousePosition(x, y);
+        (void)r.GetMouseButtons();
+        r.FlipScreen();
+    }
+    std::vector<std::string> record(const std::vector<FrameInput>& frames) {
+        FakePlatform fake;
+        game_.shell.flipTimeSum = 480;
+        game_.shell.currentScene = 30;
+        game_.shell.sceneStep = 1;
+        InputRecorder r(fake, game_, std::fopen(file_.c_str(), "w"));
+        r.writeHeader({7, fake.date, "S.data", "test", {}});
+        for (const FrameInput& in : frames) {
+            apply(fake, in);
+            frame(r);
+        }
+        r.finish();
+        return body();
+    }
+
+    fs::path file_;
+    Game game_;
+};
+
+TEST_F(RecorderTest, WritesTheInputOfEachFrameAsTheDriversCommands) {
+    const FrameInput at{10, 20, 0, {}};
+    const FrameInput leftDown{10, 20, kMouseLeft, {}};
+    const FrameInput rightDown{10, 20, kMouseRight, {}};
+    const FrameInput escDown{10, 20, 0, {kKeyEsc}};
+    const FrameInput quit{10, 20, 0, {kKeyLeftShift, kKeyF4}};
+    const std::vector<std::string> tail{"expect scene 30", "expect step 1"};
+    struct Case {
+        const char* what;
+        std::vector<FrameInput> frames;
+        std::vector<std::string> commands; // after "move 10 20", "frames 1", "pacing 480"
+    };
+    const Case cases[] = {
+        {"idle frames run together", {at, at, at, at}, {"frames 3"}},
+        {"a click held two frames",
+         {at, at, leftDown, leftDown, at},
+         {"frames 1", "press left", "frames 2", "release left", "frames 1"}},
+        {"a right click", {at, rightDown, at}, {"press right", "frames 1", "release right", "frames 1"}},
+        {"the mouse moves with the button held",
+         {at, leftDown, {30, 40, kMouseLeft, {}}, {30, 40, 0, {}}},
+         {"press left", "frames 1", "move 30 40", "frames 1", "release left", "frames 1"}},
+        {"a key", {at, escDown, at, at}, {"press esc", "frames 1", "release esc", "frames 2"}},
+        {"both quit keys on one frame", {at, quit}, {"press lshift", "press f4", "frames 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> expected{"move 10 20", "frames 1", "pacing 480"};
+        expected.insert(expected.end(), c.commands.begin(), c.commands.end());
+        expected.insert(expected.end(), tail.begin(), tail.end());
+        EXPECT_EQ(record(c.frames), expected);
+    }
+}
+
+// A frame reads one input however the real mouse moves while it runs (the game waits inside frames).
+TEST_F(RecorderTest, AFrameSeesTheInputItStartedWith) {
+    FakePlatform fake;
+    InputRecorder r(fake, game_, std::fopen(file_.c_str(), "w"));
+    fake.mouseX = 5, fake.mouseY = 6;
+    r.ClearScreen();
+    fake.mouseX = 300, fake.mouseY = 200, fake.buttons = kMouseLeft;
+    fake.keys[kKeyDelete] = true;
+    int x = 0, y = 0;
+    r.GetMousePosition(x, y);
+    EXPECT_EQ(x, 5);
+    EXPECT_EQ(y, 6);
+    EXPECT_EQ(r.GetMouseButtons(), 0);
+    EXPECT_EQ(r.IsKeyDown(kKeyDelete), 0);
+    r.ClearScreen();
+    r.GetMousePosition(x, y);
+    EXPECT_EQ(x, 300);
+    EXPECT_EQ(r.GetMouseButtons(), kMouseLeft);
+    EXPECT_EQ(r.IsKeyDown(kKeyDelete), 1);
+}
+
+// The date the game reads is set before the frame that read it; a closed window ends the script.
+TEST_F(RecorderTest, RecordsTheDateTheGameReadAndTheClosedWindow) {
+    FakePlatform fake;
+    game_.shell.flipTimeSum = 500;
+    InputRecorder r(fake, game_, std::fopen(file_.c_str(), "w"));
+    r.writeHeader({7, fake.date, "", "test", {}});
+    frame(r);
+    frame(r);
+    r.ClearScreen();
+    fake.date = LocalDateTime{2014, 1, 2, 3, 4, 5};
+    (void)r.GetLocalDateTime();
+    (void)r.GetLocalDateTime(); // the same date again: nothing more to write
+    fake.closed = true;
+    EXPECT_EQ(r.PumpMessages(), 1);
+    r.finish();
+    const std::vector<std::string> expected{
+        "move 0 0", "frames 1", "pacing 500",     "frames 1",     "date 2014-01-02 03:04:05",
+        "frames 1", "close",    "expect scene 0", "expect step 0"};
+    EXPECT_EQ(body(), expected);
+}
+
+// A kill loses at most a second: after 60 frames without input the frames are in the file.
+TEST_F(RecorderTest, FlushesAtLeastOnceASecond) {
+    FakePlatform fake;
+    InputRecorder r(fake, game_, std::fopen(file_.c_str(), "w"));
+    r.writeHeader({7, fake.date, "", "test", {}});
+    for (int i = 0; i < InputRecorder::kFlushFrames + 1; ++i)
+        frame(r);
+    const std::string written = read();
+    EXPECT_NE(written.find("move 0 0\nframes 1\npacing 0\nframes 59\n"), std::string::npos) << written;
+    r.finish();
+}
+
+// A display slower than 60 frames a second still has its frames on disk after a second.
+TEST_F(RecorderTest, FlushesAfterASecondOfASlowDisplay) {
+    FakePlatform fake;
+    fake.flipMillis = 0;
+    InputRecorder r(fake, game_, std::fopen(file_.c_str(), "w"));
+    r.writeHeader({7, fake.date, "", "test", {}});
+    for (int i = 0; i < 5; ++i)
+        frame(r);
+    EXPECT_EQ(read().find("frames"), std::string::npos);
+    fake.millis += 1000;
+    frame(r);
+    EXPECT_NE(read().find("pacing 0\nframes 4\n"), std::string::npos) << read();
+    r.finish();
+}
+
+// What the recorder writes, the session player gives back frame by frame: random input over 3000
+// frames, played through the player into the platform the game reads.
+TEST_F(RecorderTest, ThePlayerGivesBackEveryFrameOfARecording) {
+    std::mt19937 random(42);
+    std::vector<FrameInput> frames;
+    FrameInput in;
+    for (int i = 0; i < 3000; ++i) {
+        const int roll = int(random() % 10);
+        if (roll == 0) in.x = int(random() % 768), in.y = int(random() % 480);
+        if (roll == 1) in.buttons = int(random() % 4);
+        if (roll == 2) {
+            in.keys.clear();
+            for (const RecordedKey& k : kRecordedKeys)
+                if (random() % 3 == 0) in.keys.push_back(k.code);
+        }
+        frames.push_back(in);
+    }
+    record(frames);
+    std::ifstream script(file_);
+    std::string error;
+    const std::optional<SessionScript> s = readSessionScript(script, error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->seed, 7u);
+    EXPECT_EQ(s->saves, "S.data");
+    ASSERT_TRUE(s->date);
+    EXPECT_EQ(s->date->year, 2013);
+
+    SdlPlatformOptions options;
+    options.headless = true;
+    options.scriptedInput = true;
+    SdlPlatform sdl(options); // not started: only its scripted input is used
+    SessionPlayer player(sdl, *s);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        ASSERT_EQ(player.PumpMessages(), 0) << "frame " << i;
+        int x = 0, y = 0;
+        player.GetMousePosition(x, y);
+        ASSERT_EQ(x, frames[i].x) << "frame " << i;
+        ASSERT_EQ(y, frames[i].y) << "frame " << i;
+        ASSERT_EQ(player.GetMouseButtons(), frames[i].buttons) << "frame " << i;
+        for (const RecordedKey& k : kRecordedKeys) {
+            const bool held =
+                std::find(frames[i].keys.begin(), frames[i].keys.end(), k.code) != frames[i].keys.end();
+            ASSERT_EQ(player.IsKeyDown(k.code) != 0, held) << "frame " << i << " key " << k.name;
+        }
+    }
+    EXPECT_EQ(player.PumpMessages(), 1); // the script has no more frames
+}
+
+TEST(SessionScriptTest, ReadsTheDriversClickAndKeyCommandsAndRefusesWhatAWatchCannotFollow) {
+    std::istringstream good("seed 3\ndate 2013-10-05\nclick 10 20\nkey esc\nshot end.png\nexpect scene 30\n");
+    std::string error;
+    const auto s = readSessionScript(good, error);
+    ASSERT_TRUE(s) << error;
+    // click: move, a frame, down, a frame, up, a frame; key: down, a frame, up, a frame.
+    ASSERT_EQ(s->steps.size(), 10u);
+    EXPECT_EQ(s->steps[2].kind, InputStep::kButton);
+    EXPECT_TRUE(s->steps[2].down);
+    EXPECT_EQ(s->skipped.size(), 1u); // the shot
+    EXPECT_EQ(s->endScene, 30);
+    EXPECT_FALSE(s->endStep);
+    for (const char* bad :
+         {"until scene 30\n", "frames -1\n", "press shift\n", "date 2013-13\n", "frames 1\nseed 4\n"}) {
+        std::istringstream in(bad);
+        EXPECT_FALSE(readSessionScript(in, error)) << bad;
+    }
+}
+
+TEST(CrashReportTest, TheTailStartsAtTheLastLines) {
+    struct Case {
+        std::string text;
+        int lines;
+        std::string tail;
+    };
+    const Case cases[] = {
+        {"", 50, ""},           {"a\nb\nc\n", 50, "a\nb\nc\n"}, {"a\nb\nc\n", 2, "b\nc\n"},
+        {"a\nb\nc", 2, "b\nc"}, {"a\nb\nc\n", 1, "c\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text.substr(tailStart(c.text.data(), c.text.size(), c.lines)), c.tail) << c.text;
+}
+
+class SessionFolderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("lcq-session-folder-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    void touch(const fs::path& p, const std::string& text = "x") {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    }
+    fs::path dir_;
+};
+
+TEST_F(SessionFolderTest, KeepsTheNewestSessionsWithEverythingBesideThem) {
+    const fs::path replays = dir_ / "replays";
+    for (int i = 0; i < 23; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "20261215-1200%02d", i);
+        touch(replays / (std::string(name) + ".replay"));
+        touch(replays / (std::string(name) + ".log"));
+        touch(replays / (std::string(name) + ".data") / "pdata0");
+    }
+    touch(replays / "20261215-120001.crash.txt");
+    pruneSessions(replays, kKeptSessions);
+    EXPECT_FALSE(fs::exists(replays / "20261215-120002.replay"));
+    EXPECT_FALSE(fs::exists(replays / "20261215-120002.data"));
+    EXPECT_FALSE(fs::exists(replays / "20261215-120001.crash.txt"));
+    EXPECT_TRUE(fs::exists(replays / "20261215-120003.replay"));
+    EXPECT_TRUE(fs::exists(replays / "20261215-120003.data/pdata0"));
+    int scripts = 0;
+    for (const auto& e : fs::directory_iterator(replays))
+        scripts += e.path().extension() == ".replay";
+    EXPECT_EQ(scripts, kKeptSessions);
+    // A second session in the same second gets a name of its own.
+    EXPECT_EQ(newSessionFiles(replays, {2026, 12, 15, 12, 0, 22}).name, "20261215-120022-2");
+}
+
+// The save files a session starts from are exactly the ones of its folder: others are removed, the
+// pictures stay.
+TEST_F(SessionFolderTest, SavesAreCopiedAndInstalledExactly) {
+    touch(dir_ / "DATA" / "pdata2", "profile");
+    touch(dir_ / "DATA" / "ddata3", "deck");
+    touch(dir_ / "DATA" / "bg00", "picture");
+    ASSERT_TRUE(copySaveFiles(dir_ / "DATA", dir_ / "S.data"));
+    EXPECT_TRUE(fs::exists(dir_ / "S.data" / "pdata2"));
+    EXPECT_FALSE(fs::exists(dir_ / "S.data" / "bg00"));
+    touch(dir_ / "game" / "DATA" / "pdata0", "someone else's");
+    touch(dir_ / "game" / "DATA" / "bg00", "picture");
+    ASSERT_TRUE(installSaveFiles(dir_ / "S.data", dir_ / "game" / "DATA"));
+    EXPECT_FALSE(fs::exists(dir_ / "game" / "DATA" / "pdata0"));
+    EXPECT_TRUE(fs::exists(dir_ / "game" / "DATA" / "bg00"));
+    std::ifstream deck(dir_ / "game" / "DATA" / "ddata3");
+    std::string text;
+    deck >> text;
+    EXPECT_EQ(text, "deck");
+    EXPECT_FALSE(installSaveFiles(dir_ / "missing.data", dir_ / "game" / "DATA"));
+}
+
+} // namespace
+} // namespace lcq
