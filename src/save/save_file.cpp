@@ -18,6 +18,9 @@ constexpr std::uint8_t kLineFeed = 10;
 // The fault source of the running test, if any. The game never installs one.
 thread_local WriteFaults* installedFaults = nullptr;
 
+// The transaction of the current thread's action, if one is open.
+thread_local SaveTransaction* openTransaction = nullptr;
+
 int injectedFailure(const WriteStep step, const std::filesystem::path& target) {
     return installedFaults ? installedFaults->failure(step, target) : 0;
 }
@@ -131,6 +134,15 @@ void appendDigits(SaveValues& values, const int counter, const int digits) {
 }
 
 std::optional<SaveBytes> readSaveFile(const std::filesystem::path& dataDir, const std::string_view name) {
+    if (openTransaction) {
+        const auto& staged = openTransaction->staged_;
+        for (auto write = staged.rbegin(); write != staged.rend(); ++write) {
+            if (write->dataDir != dataDir || write->name != name) continue;
+            SaveBytes bytes = write->bytes;
+            if (bytes.size() > kMaxSaveFileBytes) bytes.resize(kMaxSaveFileBytes);
+            return bytes;
+        }
+    }
     const std::filesystem::path path = dataDir / name;
     // Non-blocking, so that a pipe or device standing where a save file belongs cannot hang the game.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -157,12 +169,12 @@ std::optional<SaveBytes> readSaveFile(const std::filesystem::path& dataDir, cons
     return bytes;
 }
 
-bool writeSaveFile(const std::filesystem::path& dataDir, const std::string_view name,
-                   const std::span<const int> values) {
-    const std::filesystem::path target = dataDir / name;
-    const std::filesystem::path temporary = dataDir / (std::string(name) + ".tmp");
-    const SaveBytes bytes = encodeSaveValues(values);
+namespace {
 
+// Creates `temporary` holding the bytes, flushed to the disk and closed. On failure the temporary
+// file is removed and one line names the save file and the reason.
+bool prepareTemporary(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                      const SaveBytes& bytes) {
     int fd = -1;
     if (!runStep(WriteStep::kCreate, target, [&] {
             fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -182,18 +194,99 @@ bool writeSaveFile(const std::filesystem::path& dataDir, const std::string_view 
         what = "close";
         error = injectedClose != 0 ? injectedClose : errno;
     }
-    if (written && !runStep(WriteStep::kRename, target,
-                            [&] { return ::rename(temporary.c_str(), target.c_str()) == 0; })) {
-        written = false;
-        what = "rename";
-        error = errno;
-    }
     if (!written) {
         ::unlink(temporary.c_str());
         noteFailure(target, what, error);
+    }
+    return written;
+}
+
+// Renames the prepared temporary file over the save file and syncs the folder. On failure the
+// temporary file is removed and one line names the save file and the reason.
+bool publishTemporary(const std::filesystem::path& dataDir, const std::filesystem::path& target,
+                      const std::filesystem::path& temporary) {
+    if (!runStep(WriteStep::kRename, target,
+                 [&] { return ::rename(temporary.c_str(), target.c_str()) == 0; })) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        noteFailure(target, "rename", error);
         return false;
     }
     syncFolder(dataDir, target);
+    return true;
+}
+
+bool writeBytesNow(const std::filesystem::path& dataDir, const std::string_view name,
+                   const SaveBytes& bytes) {
+    const std::filesystem::path target = dataDir / name;
+    const std::filesystem::path temporary = dataDir / (std::string(name) + ".tmp");
+    return prepareTemporary(target, temporary, bytes) && publishTemporary(dataDir, target, temporary);
+}
+
+} // namespace
+
+bool writeSaveFile(const std::filesystem::path& dataDir, const std::string_view name,
+                   const std::span<const int> values) {
+    if (openTransaction) {
+        openTransaction->staged_.push_back({dataDir, std::string(name), encodeSaveValues(values)});
+        return true;
+    }
+    return writeBytesNow(dataDir, name, encodeSaveValues(values));
+}
+
+SaveTransaction::SaveTransaction() : previous_(openTransaction), nested_(openTransaction != nullptr) {
+    if (!nested_) openTransaction = this;
+}
+
+SaveTransaction::~SaveTransaction() {
+    if (open_ && !nested_) openTransaction = previous_;
+}
+
+bool SaveTransaction::commit() {
+    if (!open_ || nested_) return true;
+    open_ = false;
+    openTransaction = previous_;
+
+    // Each noted write gets its own temporary file; a file written twice by the action keeps both
+    // writes, in order, as it would have without the transaction.
+    std::vector<std::filesystem::path> temporaries;
+    temporaries.reserve(staged_.size());
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+        const Staged& write = staged_[i];
+        std::string name = write.name + ".tmp";
+        for (std::size_t j = 0; j < i; ++j)
+            if (staged_[j].dataDir == write.dataDir && staged_[j].name == write.name)
+                name = write.name + ".tmp" + std::to_string(i);
+        temporaries.push_back(write.dataDir / name);
+    }
+    auto removeTemporaries = [&](const std::size_t from, const std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            ::unlink(temporaries[i].c_str());
+    };
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+        if (!prepareTemporary(staged_[i].dataDir / staged_[i].name, temporaries[i], staged_[i].bytes)) {
+            removeTemporaries(0, i);
+            return false;
+        }
+    }
+
+    // What the files held before, to put back should a rename fail half way.
+    std::vector<std::optional<SaveBytes>> before;
+    before.reserve(staged_.size());
+    for (const Staged& write : staged_)
+        before.push_back(readSaveFile(write.dataDir, write.name));
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+        const Staged& write = staged_[i];
+        if (publishTemporary(write.dataDir, write.dataDir / write.name, temporaries[i])) continue;
+        removeTemporaries(i + 1, staged_.size());
+        for (std::size_t j = i; j-- > 0;) {
+            if (before[j])
+                writeBytesNow(staged_[j].dataDir, staged_[j].name, *before[j]);
+            else
+                ::unlink((staged_[j].dataDir / staged_[j].name).c_str());
+        }
+        return false;
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "frontend_screens.h"
 #include "game.h"
 #include "platform.h"
+#include "save_action.h"
 #include "save_startup.h"
 #include "scenes.h"
 
@@ -67,7 +68,11 @@ void updateOptions(Game& g, Platform& p) {
     if (step == kInitialiseNext) {
         step = kInitialiseNow;
     } else if (step == kInitialiseNow) {
-        initialiseAllGameData(g);
+        // An initialisation the disk refuses erases nothing: the options show again.
+        if (!runSaveAction(g, p, [&] { initialiseAllGameData(g); })) {
+            step = kOptionsMain;
+            return;
+        }
         p.WaitMillis(600);
         step = kInitialised;
     }
@@ -91,12 +96,16 @@ void onOptionsLeftClick(Game& g, Platform& p) {
     case kOptionsMain:
         if (inside(mx, 398, 494) && inside(my, 199, 218)) {
             playEffect(p, "SE\\25");
-            g.profile.bgmEnabled = 1 - g.profile.bgmEnabled;
-            storeProfile(g);
+            runSaveAction(g, p, [&] {
+                g.profile.bgmEnabled = 1 - g.profile.bgmEnabled;
+                storeProfile(g);
+            });
         } else if (inside(mx, 398, 494) && inside(my, 239, 258)) {
             playEffect(p, "SE\\25");
-            g.profile.voiceEnabled = 1 - g.profile.voiceEnabled;
-            storeProfile(g);
+            runSaveAction(g, p, [&] {
+                g.profile.voiceEnabled = 1 - g.profile.voiceEnabled;
+                storeProfile(g);
+            });
         } else if (inside(mx, 428, 480) && inside(my, 279, 298)) {
             playEffect(p, "SE\\23");
             step = kConfirmFirst;

@@ -3,6 +3,7 @@
 #include "game.h"
 #include "main_loop.h"
 #include "platform.h"
+#include "save_action.h"
 #include "save_startup.h"
 #include "scenes.h"
 
@@ -39,8 +40,10 @@ void enterTitle(Game& g, Platform& p) {
     // The stamp card starts empty at every visit to the title; the empty card is kept at once, as
     // every change of the profile is.
     if (g.profile.stampCount != 0) {
-        g.profile.stampCount = 0;
-        storeProfile(g);
+        runSaveAction(g, p, [&] {
+            g.profile.stampCount = 0;
+            storeProfile(g);
+        });
     }
     releaseBattleSounds(g, p);
     if (!loadBackdrop(g, p, "DATA\\bg01")) return;

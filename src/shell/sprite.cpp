@@ -2,6 +2,7 @@
 
 #include "game.h"
 #include "platform.h"
+#include "save_action.h"
 #include "scenes.h"
 
 #include <algorithm>
@@ -62,6 +63,7 @@ void drawSprites(Game& g, Platform& p) {
     drawSpriteTable(p, t.layer5.data(), kLayer5Slots, false);
     drawSpriteTable(p, t.layer6.data(), kLayer6Slots, true);
     drawSceneTexts(g, p);
+    drawSaveFailedNotice(g, p);
 }
 
 bool hoverTest(const Game& g, const Sprite& s) {

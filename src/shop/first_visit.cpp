@@ -4,6 +4,7 @@
 #include "game.h"
 #include "platform.h"
 #include "save/save_data.h"
+#include "save_action.h"
 #include "save_startup.h"
 #include "scenes.h"
 #include "shop/message_window.h"
@@ -137,10 +138,11 @@ void drawFirstVisitTexts(Game& g, Platform& p) {
 void onFirstVisitLeftClick(Game& g, Platform& p) {
     if (g.shell.sceneStep != kTalking) return;
     if (registerButton(g).state == 1) {
+        // A registration the disk refuses is not made: the register button stays for another try.
+        if (!runSaveAction(g, p, [&] { registerMember(g, p); })) return;
         playEffect(p, "SE\\02");
         showMessageWindow(g, kFaceSmiling);
         registerButton(g).state = 0;
-        registerMember(g, p);
         g.shop.dialogueLine = kRegistered;
     } else if (messageWindowShown(g)) {
         nextLine(g, p);

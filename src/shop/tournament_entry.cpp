@@ -3,6 +3,7 @@
 #include "assets.h"
 #include "game.h"
 #include "platform.h"
+#include "save_action.h"
 #include "save_startup.h"
 #include "scenes.h"
 #include "shop/shop_hub.h"
@@ -129,7 +130,12 @@ void updateTournamentEntry(Game& g, Platform& p) {
         break;
     case kEntryFadingOut:
         if (!stepFadeOut(g.sprites.layer4[kFadeSlot], 5)) break;
-        createTournament(saveFolder(), p, g.shop.chosenKind);
+        // An entry the disk refuses is not made: the list shows again.
+        if (!runSaveAction(g, p, [&] { createTournament(saveFolder(), p, g.shop.chosenKind); })) {
+            g.sprites.layer4[kFadeSlot].state = 0;
+            g.shell.sceneStep = kEntryList;
+            break;
+        }
         changeScene(g, p, kSceneBracket);
         break;
     default:
