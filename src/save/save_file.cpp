@@ -225,6 +225,11 @@ bool writeBytesNow(const std::filesystem::path& dataDir, const std::string_view 
 
 } // namespace
 
+bool writeSaveBytesNow(const std::filesystem::path& dir, const std::string_view name,
+                       const std::span<const std::uint8_t> bytes) {
+    return writeBytesNow(dir, name, SaveBytes(bytes.begin(), bytes.end()));
+}
+
 bool writeSaveFile(const std::filesystem::path& dataDir, const std::string_view name,
                    const std::span<const int> values) {
     if (openTransaction) {

@@ -74,6 +74,11 @@ class SaveTransaction {
     friend std::optional<SaveBytes> readSaveFile(const std::filesystem::path&, std::string_view);
 };
 
+// Replaces dir/name with these bytes at once, atomically as writeSaveFile does, even inside a
+// SaveTransaction (for copies of the save files, which must be on the disk before the action).
+bool writeSaveBytesNow(const std::filesystem::path& dir, std::string_view name,
+                       std::span<const std::uint8_t> bytes);
+
 // The steps of a save write at which a test can make it fail.
 enum class WriteStep { kCreate, kWrite, kSync, kClose, kRename, kSyncFolder };
 

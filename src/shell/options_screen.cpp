@@ -2,6 +2,7 @@
 #include "frontend_screens.h"
 #include "game.h"
 #include "platform.h"
+#include "save/save_data.h"
 #include "save_action.h"
 #include "save_startup.h"
 #include "scenes.h"
@@ -68,7 +69,13 @@ void updateOptions(Game& g, Platform& p) {
     if (step == kInitialiseNext) {
         step = kInitialiseNow;
     } else if (step == kInitialiseNow) {
-        // An initialisation the disk refuses erases nothing: the options show again.
+        // The files are copied before they are erased; an initialisation the disk refuses (or whose
+        // copy it refuses) erases nothing: the options show again.
+        if (!backUpSaveFiles(saveFolder(), p.GetLocalDateTime())) {
+            tellSaveFailed(g, p);
+            step = kOptionsMain;
+            return;
+        }
         if (!runSaveAction(g, p, [&] { initialiseAllGameData(g); })) {
             step = kOptionsMain;
             return;

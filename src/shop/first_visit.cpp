@@ -138,7 +138,12 @@ void drawFirstVisitTexts(Game& g, Platform& p) {
 void onFirstVisitLeftClick(Game& g, Platform& p) {
     if (g.shell.sceneStep != kTalking) return;
     if (registerButton(g).state == 1) {
-        // A registration the disk refuses is not made: the register button stays for another try.
+        // Files a registration would write over are copied first. A registration the disk refuses is
+        // not made: the register button stays for another try.
+        if (!backUpSaveFiles(saveFolder(), p.GetLocalDateTime())) {
+            tellSaveFailed(g, p);
+            return;
+        }
         if (!runSaveAction(g, p, [&] { registerMember(g, p); })) return;
         playEffect(p, "SE\\02");
         showMessageWindow(g, kFaceSmiling);

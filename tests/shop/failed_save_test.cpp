@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -239,6 +240,60 @@ TEST_P(FailedSaveTest, ARefusedSaveUndoesTheActionAndTheNextTryKeepsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Actions, FailedSaveTest, ::testing::ValuesIn(kActions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Registration and the data initialisation write over the player's files: a copy of them is kept
+// first, in DATA/backup-YYYYMMDD-HHMMSS (the fake clock's 2013-10-05 12:00:00).
+class BackupBeforeOverwriteTest : public FailedSaveTest {
+  protected:
+    std::string backedUp(const std::string& name) const {
+        std::ifstream in(folder / "DATA" / "backup-20131005-120000" / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+};
+
+TEST_F(BackupBeforeOverwriteTest, DataInitialisationKeepsACopyFirst) {
+    member(55, 120);
+    const Files before = saveFiles();
+    changeScene(*g, p, kSceneOptions);
+    frames(1);
+    for (const auto& [x, y] : {std::pair{440, 288}, {170, 298}, {370, 298}, {570, 298}})
+        click(x, y);
+    frames(3);
+    ASSERT_EQ(savedProfile().points, 0);
+    for (const auto& [name, bytes] : before)
+        EXPECT_EQ(backedUp(name), bytes) << name;
+}
+
+TEST_F(BackupBeforeOverwriteTest, RegistrationOverAPlayersFilesKeepsACopyFirst) {
+    member(55, 120);
+    std::filesystem::remove(folder / "DATA" / "pdata1"); // statistics lost: the profile says "new"
+    g->profile.tournamentLevel = 0;
+    saveProfile("DATA", g->profile);
+    const Files before = saveFiles();
+    changeScene(*g, p, kSceneFirstVisit);
+    for (int line = 1; line < 3; ++line) {
+        runUntilStep(1);
+        click(400, 420);
+    }
+    click(400, 420);
+    click(384, 240);
+    ASSERT_EQ(savedProfile().tournamentLevel, 1);
+    ASSERT_FALSE(before.empty());
+    for (const auto& [name, bytes] : before)
+        EXPECT_EQ(backedUp(name), bytes) << name;
+}
+
+TEST_F(BackupBeforeOverwriteTest, ANewPlayersRegistrationMakesNoCopy) {
+    changeScene(*g, p, kSceneFirstVisit);
+    for (int line = 1; line < 3; ++line) {
+        runUntilStep(1);
+        click(400, 420);
+    }
+    click(400, 420);
+    click(384, 240);
+    ASSERT_EQ(savedProfile().tournamentLevel, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "DATA" / "backup-20131005-120000"));
+}
 
 } // namespace
 } // namespace lcq
