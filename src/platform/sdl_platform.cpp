@@ -1,5 +1,7 @@
 #include "sdl_platform.h"
 
+#include "startup_checks.h"
+
 #include "game_path.h"
 #include "letterbox.h"
 
@@ -8,12 +10,15 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <random>
@@ -114,7 +119,7 @@ struct SdlPlatform::Impl {
     bool audioOpen = false;
     Mix_Chunk* fileSlotChunk = nullptr;
     std::vector<StartedSound> started;
-    bool soundMissingNoted = false;
+    std::vector<std::string> missingSounds; // sounds already named as missing
 
     std::int64_t virtualMicros = 0;
     std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
@@ -164,12 +169,12 @@ struct SdlPlatform::Impl {
                                                                      startTime)
             .count();
     }
+    // Each missing sound is named once, however often the game asks for it.
     void noteMissingSound(std::string_view path) {
-        if (soundMissingNoted) return;
-        soundMissingNoted = true;
-        std::fprintf(stderr,
-                     "lcq: sound file missing or unreadable: %.*s (further missing sounds are not noted)\n",
-                     int(path.size()), path.data());
+        const std::string name(path);
+        if (std::find(missingSounds.begin(), missingSounds.end(), name) != missingSounds.end()) return;
+        missingSounds.push_back(name);
+        std::fprintf(stderr, "lcq: sound file missing or unreadable: %s\n", name.c_str());
     }
     void logSound(std::string_view name, int playType) {
         if (!options.recordSounds) return;
@@ -295,6 +300,30 @@ void SdlPlatform::SetWindowCaption(std::string_view utf8) {
 void SdlPlatform::SetScreenMode(int, int, int, int) {}
 void SdlPlatform::SetWindowedMode(bool) {}
 
+namespace {
+
+// SIGHUP (the terminal closing) ends the game as SIGTERM does: SDL turns SIGTERM into a quit event,
+// and the frame loop ends cleanly on it.
+void forwardHangUp(int) {
+    ::kill(::getpid(), SIGTERM);
+}
+
+} // namespace
+
+bool SdlPlatform::displayOpens() {
+    const char* requestedDriver = std::getenv("SDL_VIDEODRIVER");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool opens = !refusesVideoDriver(driver ? driver : "", requestedDriver);
+    if (opens) {
+        SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+        opens = window != nullptr;
+        if (window) SDL_DestroyWindow(window);
+    }
+    SDL_Quit();
+    return opens;
+}
+
 int SdlPlatform::InitPlatform() {
     Impl& m = *impl_;
     if (m.initialised) return 0;
@@ -302,6 +331,7 @@ int SdlPlatform::InitPlatform() {
     // scene entry frees and loads several full-screen pictures.
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    const char* requestedDriver = std::getenv("SDL_VIDEODRIVER");
     if (m.options.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -316,6 +346,14 @@ int SdlPlatform::InitPlatform() {
         return -1;
     }
     m.sdlStarted = true;
+    // Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!m.options.headless && refusesVideoDriver(driver ? driver : "", requestedDriver)) {
+        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+        ShutdownPlatform();
+        return -1;
+    }
+    if (!m.options.headless) std::signal(SIGHUP, forwardHangUp);
     if (m.options.headless && !m.options.drawing) {
         // Logic only: no surface, renderer or fonts.
     } else if (m.options.headless) {
@@ -356,8 +394,7 @@ int SdlPlatform::InitPlatform() {
         m.bodyFont = TTF_OpenFont(m.options.fontPath.c_str(), kFontPixels);
         m.edgeFont = TTF_OpenFont(m.options.fontPath.c_str(), kFontPixels);
         if (!m.bodyFont || !m.edgeFont) {
-            std::fprintf(stderr, "lcq: cannot open the font %s: %s\n", m.options.fontPath.c_str(),
-                         TTF_GetError());
+            std::fprintf(stderr, "lcq: %s\n", fontProblem(m.options.fontPath).c_str());
             ShutdownPlatform();
             return -1;
         }

@@ -3,6 +3,7 @@
 #include "game.h"
 #include "game_path.h"
 #include "platform.h"
+#include "startup_checks.h"
 
 #include <cstdio>
 #include <string>
@@ -42,8 +43,8 @@ int loadImageFile(Platform& p, std::string_view path) {
         writeSignature(file, "  ");
     }
     if (handle < 0)
-        std::fprintf(stderr, "lcq: cannot load picture %.*s (%s)\n", int(path.size()), path.data(),
-                     file.c_str());
+        std::fprintf(stderr, "lcq: cannot load picture %.*s (%s): %s\n", int(path.size()), path.data(),
+                     file.c_str(), pictureProblem(file).c_str());
     return handle;
 }
 

@@ -2,10 +2,13 @@
 
 #include "assets.h"
 #include "game.h"
+#include "game_path.h"
 #include "platform.h"
 #include "scenes.h"
+#include "startup_checks.h"
 
 #include <cstdio>
+#include <string>
 
 namespace lcq {
 
@@ -18,7 +21,9 @@ bool loadWallPicture(Game& g, Platform& p, Sprite& slot, const char* path, int x
                      int height) {
     slot.image = p.LoadImage(path);
     if (slot.image < 0) {
-        std::fprintf(stderr, "lcq: cannot load picture %s\n", path);
+        const std::string file = resolveGamePath(path).string();
+        std::fprintf(stderr, "lcq: cannot load picture %s (%s): %s\n", path, file.c_str(),
+                     pictureProblem(file).c_str());
         g.shell.quitRequested = 1;
         g.shell.pictureFailed = 1;
         return false;

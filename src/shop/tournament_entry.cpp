@@ -6,6 +6,7 @@
 #include "save_action.h"
 #include "save_startup.h"
 #include "scenes.h"
+#include "shop/message_window.h"
 #include "shop/shop_hub.h"
 #include "shop/shop_parts.h"
 #include "tournament/tournament_flow.h"
@@ -130,9 +131,12 @@ void updateTournamentEntry(Game& g, Platform& p) {
         break;
     case kEntryFadingOut:
         if (!stepFadeOut(g.sprites.layer4[kFadeSlot], 5)) break;
-        // An entry the disk refuses is not made: the list shows again.
+        // An entry the disk refuses is not made: the list shows again, as after a "no".
         if (!runSaveAction(g, p, [&] { createTournament(saveFolder(), p, g.shop.chosenKind); })) {
             g.sprites.layer4[kFadeSlot].state = 0;
+            showMessageWindow(g, kFaceSmiling);
+            showMenuPanel(g);
+            g.shop.dialogueLine = kChooseLine;
             g.shell.sceneStep = kEntryList;
             break;
         }
