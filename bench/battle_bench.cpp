@@ -2,11 +2,11 @@
 // calls in the same run, and the battle's entry with all of its pictures. Uses the generated game folder.
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
-#include "card_panel.h"
-#include "game.h"
-#include "scenes.h"
-#include "sdl_platform.h"
-#include "sprite.h"
+#include "engine/card_panel.h"
+#include "engine/scenes.h"
+#include "engine/sprite.h"
+#include "platform/sdl_platform.h"
+#include "state/game.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

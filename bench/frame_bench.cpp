@@ -1,9 +1,9 @@
 // How long a busy frame and a scene's picture loads take through our code, with the same draw list
 // issued as raw SDL calls in the same run as the floor to compare against.
-#include "assets.h"
-#include "game.h"
-#include "sdl_platform.h"
-#include "sprite.h"
+#include "engine/assets.h"
+#include "engine/sprite.h"
+#include "platform/sdl_platform.h"
+#include "state/game.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,12 +1,12 @@
 // The game's logic for one battle frame, without drawing: a whole bot battle's input is recorded once,
 // then played back frame by frame through the game's own frame routine on the logic-only platform,
 // timing each frame. A finished battle starts again from its beginning outside the timing.
+#include "app/main_loop.h"
 #include "autoplay.h"
 #include "battle/battle.h"
-#include "game.h"
-#include "main_loop.h"
-#include "scenes.h"
-#include "sdl_platform.h"
+#include "engine/scenes.h"
+#include "platform/sdl_platform.h"
+#include "state/game.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

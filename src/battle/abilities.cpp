@@ -1,10 +1,11 @@
 // Special abilities: each card's own condition, its effect when its trigger happens, the pop-ups that
 // play the effects out, and the COM's voice lines.
-#include "battle_internal.h"
+#include "battle/battle_internal.h"
 
-#include "assets.h"
-#include "card_panel.h"
-#include "platform.h"
+#include "engine/assets.h"
+#include "engine/card_panel.h"
+#include "engine/sprite.h"
+#include "platform/platform.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
 // Attacks of both sides: the declaration, the approach to the battle positions, the item choices on
 // the way, the attack banner, the clash or the hit on life, destruction, and the way back.
-#include "battle_internal.h"
+#include "battle/battle_internal.h"
 
-#include "assets.h"
 #include "com/com.h"
-#include "platform.h"
+#include "engine/assets.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 

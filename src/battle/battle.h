@@ -1,8 +1,8 @@
 #pragma once
 // The battle, scene 10: a duel of seven characters and three items a side. These are the calls the
 // rest of the game makes into it; the battle's own machinery lives in battle_internal.h.
-#include "battle/battle_state.h"
 #include "save/profile.h"
+#include "state/battle_state.h"
 
 namespace lcq {
 

@@ -1,10 +1,10 @@
 // What the battle shows besides its sprites: BP numbers, prompts, banners and pop-up captions; the
 // end-of-frame layout that keeps shadows and plates under the cards; the effect animations.
-#include "battle_internal.h"
+#include "battle/battle_internal.h"
 
-#include "card_panel.h"
-#include "platform.h"
-#include "scenes.h"
+#include "engine/card_panel.h"
+#include "engine/scenes.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <cstdio>

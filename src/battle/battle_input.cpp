@@ -1,12 +1,13 @@
 // The player's mouse and keys in battle: hover highlights, every click area of every step, the
 // right-click panels, and the Esc, Delete and F1 dialogs.
-#include "battle_internal.h"
+#include "battle/battle_internal.h"
 
-#include "assets.h"
-#include "card_panel.h"
-#include "frontend_screens.h"
-#include "platform.h"
-#include "scenes.h"
+#include "engine/assets.h"
+#include "engine/card_panel.h"
+#include "engine/help_page.h"
+#include "engine/scenes.h"
+#include "engine/sprite.h"
+#include "platform/platform.h"
 
 namespace lcq {
 

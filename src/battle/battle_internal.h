@@ -3,7 +3,7 @@
 // steps and pop-ups, and the operations the steps, the clicks and the abilities call.
 #include "battle/battle.h"
 #include "com/com.h"
-#include "game.h"
+#include "state/game.h"
 
 namespace lcq {
 

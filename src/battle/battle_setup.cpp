@@ -1,11 +1,12 @@
 // A battle's start: the reset, the battle screen's pictures and layout, the COM's deck and its
 // summons of the preparation turn, and who takes the first turn.
-#include "battle_internal.h"
+#include "battle/battle_internal.h"
 
-#include "assets.h"
 #include "cards/catalogue.h"
-#include "platform.h"
-#include "scenes.h"
+#include "engine/assets.h"
+#include "engine/scenes.h"
+#include "engine/sprite.h"
+#include "platform/platform.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // Small questions about the battle state and where each battle sprite lives.
-#include "battle_internal.h"
+#include "battle/battle_internal.h"
 
 namespace lcq {
 

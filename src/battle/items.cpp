@@ -1,9 +1,10 @@
 // Item cards in battle: the player's item view, what each item does, the Risky Dice, the black-magic
 // book's free summon and the level-upper.
-#include "battle_internal.h"
+#include "battle/battle_internal.h"
 
-#include "assets.h"
-#include "platform.h"
+#include "engine/assets.h"
+#include "engine/sprite.h"
+#include "platform/platform.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 // Summons with their flip-and-unfold landing, level-ups, and the hand that closes its gaps.
-#include "battle_internal.h"
+#include "battle/battle_internal.h"
 
-#include "assets.h"
-#include "platform.h"
+#include "engine/assets.h"
+#include "platform/platform.h"
 
 #include <cstdio>
 

@@ -1,10 +1,11 @@
 // The battle's step machine: what scene 10 does every frame, from the hand fanning out through the
 // preparation turn, the turns of both sides, to the win or loss banner.
-#include "battle_internal.h"
+#include "battle/battle_internal.h"
 
-#include "assets.h"
 #include "com/com.h"
-#include "platform.h"
+#include "engine/assets.h"
+#include "engine/sprite.h"
+#include "platform/platform.h"
 
 namespace lcq {
 

@@ -2,7 +2,7 @@
 // The COM's decisions: what to do in its main step, which character attacks, and how it blocks.
 // Each call recomputes everything from the battle state; nothing is remembered between calls.
 // Random numbers come from the platform's GetRandom, so a replay with the same seed plays the same.
-#include "battle/battle_state.h"
+#include "state/battle_state.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "fake_platform.h"
+#include "platform/fake_platform.h"
 
-#include "game_path.h"
+#include "platform/game_path.h"
 
 #include <algorithm>
 #include <fstream>

@@ -2,7 +2,7 @@
 // The test double: records what the game drew, played and asked, serves scripted input, virtual time
 // and seeded random numbers. Pictures load when the file exists and starts with "BM", which is how
 // tests see that the loader restored the bitmap signature before loading.
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <array>
 #include <cstdint>

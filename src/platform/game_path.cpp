@@ -1,4 +1,4 @@
-#include "game_path.h"
+#include "platform/game_path.h"
 
 #include <strings.h>
 

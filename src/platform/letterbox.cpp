@@ -1,4 +1,4 @@
-#include "letterbox.h"
+#include "platform/letterbox.h"
 
 #include <algorithm>
 #include <cmath>

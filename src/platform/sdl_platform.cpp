@@ -1,9 +1,8 @@
-#include "sdl_platform.h"
+#include "platform/sdl_platform.h"
 
-#include "startup_checks.h"
-
-#include "game_path.h"
-#include "letterbox.h"
+#include "platform/game_path.h"
+#include "platform/letterbox.h"
+#include "platform/startup_checks.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

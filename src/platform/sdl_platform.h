@@ -3,7 +3,7 @@
 // dummy drivers), SDL2_ttf text with IPA Gothic, SDL2_mixer sound, SDL2_image screenshots.
 // Headless runs can swap in a virtual clock and scripted input, which is how the replay driver and the
 // benchmarks drive the real drawing code.
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <cstdint>
 #include <memory>

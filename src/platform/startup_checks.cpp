@@ -1,4 +1,4 @@
-#include "startup_checks.h"
+#include "platform/startup_checks.h"
 
 #include <cerrno>
 #include <cstring>

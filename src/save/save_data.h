@@ -5,7 +5,7 @@
 #include "cards/card_types.h"
 #include "platform/platform.h"
 #include "save/profile.h"
-#include "tournament/tournament_record.h"
+#include "save/tournament_record.h"
 
 #include <array>
 #include <filesystem>

@@ -5,7 +5,7 @@
 #include "platform/platform.h"
 #include "save/profile.h"
 #include "save/save_file.h"
-#include "tournament/tournament_record.h"
+#include "save/tournament_record.h"
 
 #include <span>
 

@@ -1,8 +1,8 @@
 // The join date and the player statistics.
+#include "save/com_level.h"
 #include "save/save_data.h"
 #include "save/save_formats.h"
 #include "save/save_names.h"
-#include "tournament/com_level.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,17 +1,18 @@
 // The capsule machine: each turn of the handle costs 2 points and gives one card of the chosen
 // series; a duplicate pays back its duplicate points in wp once the player has seen the card.
-#include "assets.h"
 #include "cards/catalogue.h"
-#include "game.h"
-#include "platform.h"
+#include "engine/assets.h"
+#include "engine/save_startup.h"
+#include "engine/scenes.h"
+#include "engine/sprite.h"
+#include "platform/platform.h"
 #include "save/save_data.h"
-#include "save_action.h"
-#include "save_startup.h"
-#include "scenes.h"
+#include "engine/save_action.h"
 #include "shop/card_draws.h"
 #include "shop/shop_cards.h"
 #include "shop/shop_parts.h"
 #include "shop/shop_scenes.h"
+#include "state/game.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "shop/card_draws.h"
 
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <span>

@@ -1,13 +1,14 @@
 // The member's card: the join date and the player's record, formatted once when the card opens.
-#include "assets.h"
 #include "cards/catalogue.h"
-#include "game.h"
-#include "platform.h"
+#include "engine/assets.h"
+#include "engine/save_startup.h"
+#include "engine/scenes.h"
+#include "engine/sprite.h"
+#include "platform/platform.h"
 #include "save/save_data.h"
-#include "save_startup.h"
-#include "scenes.h"
 #include "shop/shop_parts.h"
 #include "shop/shop_scenes.h"
+#include "state/game.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
 #include "shop/message_window.h"
 
-#include "assets.h"
-#include "game.h"
-#include "platform.h"
-#include "scenes.h"
+#include "engine/assets.h"
+#include "engine/scenes.h"
+#include "platform/platform.h"
 #include "shop/shop_parts.h"
+#include "state/game.h"
 
 namespace lcq {
 

@@ -1,14 +1,15 @@
 // The series choice in front of the capsule machine: one panel per series; the first two can be
 // chosen, the third is still in preparation.
-#include "assets.h"
 #include "cards/catalogue.h"
-#include "game.h"
-#include "platform.h"
+#include "engine/assets.h"
+#include "engine/save_startup.h"
+#include "engine/scenes.h"
+#include "engine/sprite.h"
+#include "platform/platform.h"
 #include "save/save_data.h"
-#include "save_startup.h"
-#include "scenes.h"
 #include "shop/shop_parts.h"
 #include "shop/shop_scenes.h"
+#include "state/game.h"
 
 #include <algorithm>
 

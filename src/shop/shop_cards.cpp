@@ -1,12 +1,12 @@
 #include "shop/shop_cards.h"
 
-#include "assets.h"
-#include "card_panel.h"
 #include "cards/catalogue.h"
-#include "game.h"
-#include "platform.h"
+#include "engine/assets.h"
+#include "engine/card_panel.h"
+#include "engine/save_startup.h"
+#include "platform/platform.h"
 #include "save/save_data.h"
-#include "save_startup.h"
+#include "state/game.h"
 
 #include <cstdio>
 

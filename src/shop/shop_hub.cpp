@@ -2,15 +2,16 @@
 // offer, the visitor, the pats and the exit. Every shop screen comes back here.
 #include "shop/shop_hub.h"
 
-#include "assets.h"
-#include "game.h"
-#include "platform.h"
-#include "save_action.h"
-#include "save_startup.h"
-#include "scenes.h"
+#include "engine/assets.h"
+#include "engine/save_action.h"
+#include "engine/save_startup.h"
+#include "engine/scenes.h"
+#include "engine/sprite.h"
+#include "platform/platform.h"
 #include "shop/message_window.h"
 #include "shop/shop_parts.h"
 #include "shop/shop_scenes.h"
+#include "state/game.h"
 
 #include <algorithm>
 #include <cstdio>

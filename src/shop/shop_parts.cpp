@@ -1,11 +1,12 @@
 #include "shop/shop_parts.h"
 
-#include "assets.h"
-#include "game.h"
-#include "game_path.h"
-#include "platform.h"
-#include "scenes.h"
-#include "startup_checks.h"
+#include "engine/assets.h"
+#include "engine/scenes.h"
+#include "engine/sprite.h"
+#include "platform/game_path.h"
+#include "platform/platform.h"
+#include "platform/startup_checks.h"
+#include "state/game.h"
 
 #include <cstdio>
 #include <string>

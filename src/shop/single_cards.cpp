@@ -1,13 +1,14 @@
 // The single-card showcase: seven sought-after cards, every one of them sold out.
-#include "assets.h"
-#include "game.h"
-#include "platform.h"
+#include "engine/assets.h"
+#include "engine/save_startup.h"
+#include "engine/scenes.h"
+#include "engine/sprite.h"
+#include "platform/platform.h"
 #include "save/save_data.h"
-#include "save_startup.h"
-#include "scenes.h"
 #include "shop/shop_cards.h"
 #include "shop/shop_parts.h"
 #include "shop/shop_scenes.h"
+#include "state/game.h"
 
 namespace lcq {
 

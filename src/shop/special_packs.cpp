@@ -1,16 +1,17 @@
 // Special packs: Platinum, Gold and Silver, bought with wp. A bought pack slides to the middle, is
 // torn open with a click, and its one card rises out of it and comes down in front.
-#include "assets.h"
-#include "game.h"
-#include "platform.h"
+#include "engine/assets.h"
+#include "engine/save_startup.h"
+#include "engine/scenes.h"
+#include "engine/sprite.h"
+#include "platform/platform.h"
 #include "save/save_data.h"
-#include "save_action.h"
-#include "save_startup.h"
-#include "scenes.h"
+#include "engine/save_action.h"
 #include "shop/card_draws.h"
 #include "shop/shop_cards.h"
 #include "shop/shop_parts.h"
 #include "shop/shop_scenes.h"
+#include "state/game.h"
 
 #include <algorithm>
 #include <cstdio>

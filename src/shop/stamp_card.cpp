@@ -1,11 +1,12 @@
 // The learning stamp card: one stamp for every battle the COM learned, six rows of eight, and the
 // prize the stamps are worth now.
-#include "assets.h"
-#include "game.h"
-#include "platform.h"
-#include "scenes.h"
+#include "engine/assets.h"
+#include "engine/scenes.h"
+#include "engine/sprite.h"
+#include "platform/platform.h"
 #include "shop/shop_parts.h"
 #include "shop/shop_scenes.h"
+#include "state/game.h"
 
 #include <algorithm>
 

@@ -1,14 +1,15 @@
 // The tournament entry at the counter: the list of tournaments offered, the confirmation, and the
 // fade to the bracket once the new tournament has been drawn.
-#include "assets.h"
-#include "game.h"
-#include "platform.h"
-#include "save_action.h"
-#include "save_startup.h"
-#include "scenes.h"
+#include "engine/assets.h"
+#include "engine/save_action.h"
+#include "engine/save_startup.h"
+#include "engine/scenes.h"
+#include "engine/sprite.h"
+#include "platform/platform.h"
 #include "shop/message_window.h"
 #include "shop/shop_hub.h"
 #include "shop/shop_parts.h"
+#include "state/game.h"
 #include "tournament/tournament_flow.h"
 
 namespace lcq {

@@ -1,8 +1,7 @@
 #pragma once
 // Rating a finished battle: four figures of the player's side, each graded S to D, summed into an
 // overall rank. A pure rule of the numbers; the result screen shows what it returns.
-#include <array>
-#include <cstdint>
+#include "state/result_state.h"
 
 namespace lcq {
 
@@ -16,21 +15,6 @@ struct BattleFigures {
 };
 
 // Grades and ranks share the numbering of rankIndex: 0 S, 1 A, 2 B, 3 C, 4 D.
-enum Rank : std::int32_t { kRankS = 0, kRankA = 1, kRankB = 2, kRankC = 3, kRankD = 4 };
-inline constexpr std::int32_t kNoGrade = -1; // a lost battle grades no figure
-inline constexpr int kRatedFigures = 4;      // turns, LIFE, characters, items
-
-// The rated battle, formatted once when the result is computed so that the screen only draws it.
-struct BattleResult {
-    std::int32_t won = 0;
-    std::array<std::int32_t, kRatedFigures> grades{kNoGrade, kNoGrade, kNoGrade, kNoGrade};
-    std::int32_t scoreSum = 0;
-    std::int32_t rankIndex = kRankD;
-    std::int32_t pointsEarned = 0;
-    std::array<std::array<char, 16>, kRatedFigures> figureTexts{}; // turns "%2d", the others "%d"
-    std::array<char, 16> pointsText{};                             // "%dp"
-};
-
 BattleResult rateBattle(const BattleFigures& figures);
 
 // The grade of each figure after a win.

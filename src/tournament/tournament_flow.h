@@ -2,7 +2,7 @@
 // A tournament from the entry to its end: drawing the opponents, entering each match's result, and
 // the player's next opponent. The record lives in its save file and is reloaded before every change.
 #include "save/profile.h"
-#include "tournament/tournament_record.h"
+#include "save/tournament_record.h"
 
 #include <filesystem>
 

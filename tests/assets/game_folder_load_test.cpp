@@ -1,7 +1,7 @@
 // Every picture of the built game folder loads through the game's loader, keeps its two-space
 // header afterwards, and every sound loads through the sound service.
-#include "assets.h"
-#include "sdl_platform.h"
+#include "engine/assets.h"
+#include "platform/sdl_platform.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

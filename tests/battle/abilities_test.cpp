@@ -1,7 +1,7 @@
 // Special abilities: every card's own condition and effect, the victim of card 22, the banner's texts.
 #include "battle_fixture.h"
 
-#include "card_panel.h"
+#include "engine/card_panel.h"
 
 #include <functional>
 

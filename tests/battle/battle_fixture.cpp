@@ -1,7 +1,7 @@
 #include "battle_fixture.h"
 
-#include "main_loop.h"
-#include "scenes.h"
+#include "app/main_loop.h"
+#include "engine/scenes.h"
 
 #include <algorithm>
 #include <cstdio>

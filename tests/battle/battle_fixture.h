@@ -2,9 +2,9 @@
 // A battle on the test double: every picture the battle loads exists in a temporary game folder, the
 // player's deck is set, and helpers jump to a position, place cards and click like the player.
 #include "battle/battle_internal.h"
-#include "fake_platform.h"
-#include "game.h"
 #include "game_folder_fixture.h"
+#include "platform/fake_platform.h"
+#include "state/game.h"
 
 #include <functional>
 #include <memory>

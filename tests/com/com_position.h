@@ -1,9 +1,9 @@
 #pragma once
 // A small builder for battle positions the COM decides on, and the scripted random draws of a case.
-#include "battle/battle_state.h"
 #include "cards/catalogue.h"
 #include "com/com.h"
 #include "platform/fake_platform.h"
+#include "state/battle_state.h"
 
 #include <array>
 #include <initializer_list>

@@ -3,13 +3,13 @@
 // 13, 14, 17, 19 | 21, 22, 23, 26, 27, 28 and items 1, 2, 3, 6, 7.
 #include "editor_fixture.h"
 
-#include "card_panel.h"
-#include "main_loop.h"
+#include "app/main_loop.h"
+#include "editor/editor_internal.h"
+#include "engine/card_panel.h"
+#include "engine/save_action.h"
 #include "save/save_data.h"
 #include "save/save_file.h"
-#include "save_action.h"
-#include "scene_id.h"
-#include "shop/editor_internal.h"
+#include "state/scene_id.h"
 
 #include <gtest/gtest.h>
 

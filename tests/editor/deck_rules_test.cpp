@@ -1,6 +1,6 @@
 // The deck rules: the cost rule, whole decks, taking a chosen card back, the last deck.
 #include "cards/catalogue.h"
-#include "shop/deck_rules.h"
+#include "editor/deck_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "editor_fixture.h"
 
+#include "app/main_loop.h"
 #include "cards/catalogue.h"
-#include "main_loop.h"
+#include "engine/save_startup.h"
+#include "engine/scenes.h"
 #include "save/save_data.h"
 #include "save/save_formats.h"
 #include "save/save_names.h"
-#include "save_startup.h"
-#include "scenes.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,10 +1,10 @@
 #pragma once
 // What the deck editor's tests start from: save files made with the save layer's own operations, and
 // a game folder with every picture the editor loads, driven through the frame loop like a player.
-#include "fake_platform.h"
-#include "game.h"
 #include "game_folder_fixture.h"
+#include "platform/fake_platform.h"
 #include "save/profile.h"
+#include "state/game.h"
 
 #include <filesystem>
 #include <memory>

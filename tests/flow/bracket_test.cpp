@@ -1,9 +1,9 @@
 // The tournament bracket (scene 8): portraits, lines and red winners' paths for both bracket sizes,
 // the button's three faces, and the versus animation that leads to the deck choice.
-#include "assets.h"
+#include "engine/assets.h"
+#include "engine/scenes.h"
 #include "flow_test_support.h"
-#include "match_screens.h"
-#include "scenes.h"
+#include "match/match_screens.h"
 
 #include <gtest/gtest.h>
 

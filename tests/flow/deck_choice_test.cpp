@@ -1,7 +1,7 @@
 // The deck choice (scene 4): the eight decks, the preview of a clicked deck, the battle cards built
 // from a confirmed deck, refused decks, and going back.
 #include "flow_test_support.h"
-#include "match_screens.h"
+#include "match/match_screens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "flow_test_support.h"
 
-#include "main_loop.h"
+#include "app/main_loop.h"
+#include "engine/save_startup.h"
+#include "engine/scenes.h"
 #include "save/save_data.h"
 #include "save/save_formats.h"
-#include "save_startup.h"
-#include "scenes.h"
 
 #include <algorithm>
 #include <cstdio>

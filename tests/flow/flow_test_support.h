@@ -1,11 +1,11 @@
 #pragma once
 // A fresh game folder with every picture the match screens load, one Game, the test double, and the
 // player's actions as the frame loop sees them.
-#include "fake_platform.h"
-#include "game.h"
 #include "game_folder_fixture.h"
+#include "platform/fake_platform.h"
 #include "save/profile.h"
-#include "tournament/tournament_record.h"
+#include "save/tournament_record.h"
+#include "state/game.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,13 @@
 // The battle result (scene 99), entered as the battle leaves it: the rating window, the statistics,
 // the learning prompt with its progress bar, the stamp card, the next-action menus and the
 // tournament record.
-#include "assets.h"
+#include "engine/assets.h"
+#include "engine/save_startup.h"
+#include "engine/sprite.h"
 #include "flow_test_support.h"
-#include "match_screens.h"
+#include "match/battle_result.h"
+#include "match/match_screens.h"
 #include "save/save_data.h"
-#include "save_startup.h"
-#include "tournament/battle_result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The stage choice (scene 5): the open first row, the shown but closed second row, and the
 // tournament's fixed stage.
-#include "assets.h"
+#include "engine/assets.h"
 #include "flow_test_support.h"
-#include "match_screens.h"
+#include "match/match_screens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The tournament record: drawing the opponents, entering a match's result for both bracket sizes,
 // the end of a tournament and the player's next opponent.
-#include "fake_platform.h"
+#include "platform/fake_platform.h"
 #include "save/save_data.h"
 #include "tournament/tournament_flow.h"
 

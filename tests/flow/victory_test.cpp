@@ -1,6 +1,6 @@
 // The tournament victory (scene 9): the fanfare, the winning deck's cards bobbing, and the way out.
 #include "flow_test_support.h"
-#include "match_screens.h"
+#include "match/match_screens.h"
 
 #include <gtest/gtest.h>
 

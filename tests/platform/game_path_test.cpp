@@ -1,6 +1,6 @@
 // Files named the game's way: backslashes, a leading ".\", any letter case.
 #include "game_folder_fixture.h"
-#include "game_path.h"
+#include "platform/game_path.h"
 
 #include <fstream>
 

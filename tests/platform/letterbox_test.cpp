@@ -1,5 +1,5 @@
 // The picture scales with the window and the mouse maps back to game pixels, never off the screen.
-#include "letterbox.h"
+#include "platform/letterbox.h"
 
 #include <gtest/gtest.h>
 

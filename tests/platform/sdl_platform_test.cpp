@@ -1,6 +1,6 @@
 // The SDL2 platform headless: real pictures, cached texts, virtual time, silent play without a device.
 #include "game_folder_fixture.h"
-#include "sdl_platform.h"
+#include "platform/sdl_platform.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,7 +1,7 @@
 // The start-up checks' rules and messages: which video drivers are refused, the folder lock, and
 // the causes named for a font or picture that cannot be loaded.
 #include "game_folder_fixture.h"
-#include "startup_checks.h"
+#include "platform/startup_checks.h"
 
 #include <fstream>
 #include <unistd.h>

@@ -1,8 +1,8 @@
 // The join date (pdata0), the statistics (pdata1) and the COM level they feed.
+#include "save/com_level.h"
 #include "save/save_data.h"
 #include "save/save_formats.h"
 #include "save_test_support.h"
-#include "tournament/com_level.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 // The picture loader's header convention and the music rules.
-#include "assets.h"
-#include "fake_platform.h"
-#include "game.h"
+#include "engine/assets.h"
+#include "engine/scenes.h"
 #include "game_folder_fixture.h"
-#include "scenes.h"
+#include "platform/fake_platform.h"
+#include "state/game.h"
 
 #include <cerrno>
 #include <cstring>

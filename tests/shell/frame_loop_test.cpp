@@ -1,10 +1,10 @@
 // The frame loop: pacing calibration, click edges, quit keys, the end after a failed picture.
-#include "fake_platform.h"
-#include "frontend_screens.h"
-#include "game.h"
+#include "app/main_loop.h"
+#include "engine/scenes.h"
+#include "frontend/frontend_screens.h"
 #include "game_folder_fixture.h"
-#include "main_loop.h"
-#include "scenes.h"
+#include "platform/fake_platform.h"
+#include "state/game.h"
 
 #include <algorithm>
 #include <cstring>

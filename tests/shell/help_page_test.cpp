@@ -1,8 +1,9 @@
 // The battle's help page overlay: it covers layer4 slot 20 and gives the slot its picture back.
-#include "fake_platform.h"
-#include "frontend_screens.h"
-#include "game.h"
+#include "engine/help_page.h"
+#include "frontend/frontend_screens.h"
 #include "game_folder_fixture.h"
+#include "platform/fake_platform.h"
+#include "state/game.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The sprite renderer's drawing rules, hover borders, the three-digit counter and fades.
-#include "fake_platform.h"
-#include "game.h"
-#include "sprite.h"
+#include "engine/sprite.h"
+#include "platform/fake_platform.h"
+#include "state/game.h"
 
 #include <memory>
 #include <tuple>

@@ -1,10 +1,11 @@
 // The title's entry empties the stamp card, and the empty card reaches the profile file at once.
-#include "fake_platform.h"
-#include "frontend_screens.h"
-#include "game.h"
+#include "engine/save_startup.h"
+#include "engine/scenes.h"
+#include "frontend/frontend_screens.h"
 #include "game_folder_fixture.h"
+#include "platform/fake_platform.h"
 #include "save/save_data.h"
-#include "save_startup.h"
+#include "state/game.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The capsule machine's and the special packs' draw tables. FakePlatform clamps a scripted value to
 // the call's range, so a value of 99 picks the last entry and shows the range the draw asked for.
 #include "cards/catalogue.h"
-#include "fake_platform.h"
+#include "platform/fake_platform.h"
 #include "shop/card_draws.h"
 
 #include <algorithm>

@@ -1,14 +1,14 @@
 // A save the disk refuses undoes the action: every save file stays byte for byte as it was, the
 // values in memory (points, wp, counters, deck list, tournament) go back to what they were, the
 // player hears SE\43 and reads the notice, and the same action succeeds once the disk has room.
-#include "fake_platform.h"
-#include "game.h"
+#include "app/main_loop.h"
+#include "engine/save_action.h"
+#include "engine/scenes.h"
 #include "game_folder_fixture.h"
-#include "main_loop.h"
+#include "platform/fake_platform.h"
 #include "save/save_data.h"
 #include "save/save_file.h"
-#include "save_action.h"
-#include "scenes.h"
+#include "state/game.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,14 +1,14 @@
 // The order of the save writes of a registration and of a purchase. A program that ends between
 // two writes must leave the player with the card they paid for: the card goes into the collection
 // before the price is written, and the statistics come last.
-#include "fake_platform.h"
-#include "game.h"
+#include "app/main_loop.h"
+#include "engine/scenes.h"
 #include "game_folder_fixture.h"
-#include "main_loop.h"
+#include "platform/fake_platform.h"
 #include "save/save_data.h"
 #include "save/save_file.h"
-#include "scenes.h"
-#include "shop/shop_state.h"
+#include "state/game.h"
+#include "state/shop_state.h"
 
 #include <algorithm>
 #include <cstdio>

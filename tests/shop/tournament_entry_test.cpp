@@ -1,6 +1,6 @@
 // Entering a tournament: which kinds the list offers, and the opponents' draw of a new tournament.
-#include "fake_platform.h"
 #include "game_folder_fixture.h"
+#include "platform/fake_platform.h"
 #include "save/save_data.h"
 #include "shop/shop_hub.h"
 #include "tournament/tournament_flow.h"

@@ -1,10 +1,10 @@
 #include "soak_fixtures.h"
 
 #include "cards/catalogue.h"
+#include "save/com_level.h"
 #include "save/save_data.h"
 #include "save/save_formats.h"
 #include "save/save_names.h"
-#include "tournament/com_level.h"
 
 namespace lcq::testing {
 

@@ -4,13 +4,13 @@
 #include "soak_fixtures.h"
 #include "soak_saves.h"
 
+#include "editor/deck_rules.h"
 #include "fixture_folder.h"
-#include "game.h"
 #include "game_folder_fixture.h"
 #include "save/save_data.h"
 #include "save/save_formats.h"
 #include "save/save_names.h"
-#include "shop/deck_rules.h"
+#include "state/game.h"
 
 #include <gtest/gtest.h>
 

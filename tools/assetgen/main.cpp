@@ -1,6 +1,8 @@
 // lcq-assetgen GAMEDIR [--contact-sheet DIR]: draws every picture of the game into GAMEDIR/DATA/ and
 // writes review sheets of them (to DIR, by default the folder that holds GAMEDIR).
+// lcq-assetgen --icons DIR: draws the desktop icon into DIR/hicolor/NxN/apps/luminous-card-quest.png.
 #include "generators.h"
+#include "icons.h"
 
 #include <cstdio>
 #include <exception>
@@ -8,8 +10,17 @@
 #include <string>
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--icons") {
+        try {
+            assetgen::writeIcons(argv[2], "luminous-card-quest");
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "lcq-assetgen: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--contact-sheet")) {
-        std::fprintf(stderr, "usage: %s GAMEDIR [--contact-sheet DIR]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s GAMEDIR [--contact-sheet DIR] | --icons DIR\n", argv[0]);
         return 2;
     }
     const std::filesystem::path gameDir = argv[1];

@@ -1,8 +1,8 @@
 #include "autoplay.h"
 
-#include "battle/battle_state.h"
-#include "game.h"
-#include "platform.h"
+#include "platform/platform.h"
+#include "state/battle_state.h"
+#include "state/game.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "battle_invariants.h"
 
-#include "game.h"
-#include "sdl_platform.h"
+#include "platform/sdl_platform.h"
+#include "state/game.h"
 
 #include <algorithm>
 #include <initializer_list>

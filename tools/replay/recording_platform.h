@@ -1,7 +1,7 @@
 #pragma once
 // Passes every operation to the real platform and remembers what the last frame drew as text and
 // boxes, so the replay driver can report it.
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <deque>

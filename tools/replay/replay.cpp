@@ -1,19 +1,20 @@
 // lcq-replay: runs the real game headless with virtual time, a fixed random seed and input from a
 // script, and saves screenshots and the game state as JSON. See the README for the script language.
-#include "assets.h"
+#include "app/main_loop.h"
 #include "autoplay.h"
 #include "battle/battle.h"
 #include "battle_invariants.h"
 #include "cards/catalogue.h"
-#include "frontend_screens.h"
+#include "engine/assets.h"
+#include "engine/scenes.h"
+#include "engine/sprite.h"
+#include "frontend/frontend_screens.h"
 #include "kill_switch.h"
-#include "game.h"
-#include "main_loop.h"
+#include "platform/sdl_platform.h"
 #include "recording_platform.h"
 #include "save/save_data.h"
-#include "scenes.h"
-#include "sdl_platform.h"
 #include "soak.h"
+#include "state/game.h"
 #include "state_json.h"
 #include "state_sections.h"
 
@@ -59,8 +60,10 @@ struct Command {
 };
 
 void usage() {
-    std::fprintf(stderr, "usage: lcq-replay [--game-dir DIR] [--seed N] [--max-frames N] [--date YYYY-MM-DD] "
-                         "[--timing] [--record FILE] [--no-render] [--kill-at-frame N] [--kill-at-save-step N] SCRIPT\n");
+    std::fprintf(
+        stderr,
+        "usage: lcq-replay [--game-dir DIR] [--seed N] [--max-frames N] [--date YYYY-MM-DD] "
+        "[--timing] [--record FILE] [--no-render] [--kill-at-frame N] [--kill-at-save-step N] SCRIPT\n");
 }
 
 bool parseNumber(const std::string& s, long long& out) {

@@ -3,14 +3,14 @@
 #include "battle/battle.h"
 #include "cards/catalogue.h"
 #include "cards/cp932.h"
-#include "frontend_screens.h"
-#include "game.h"
-#include "platform.h"
+#include "engine/scenes.h"
+#include "frontend/frontend_screens.h"
+#include "platform/platform.h"
 #include "recording_platform.h"
 #include "save/deck_rules.h"
-#include "scenes.h"
 #include "soak_saves.h"
 #include "soak_screens.h"
+#include "state/game.h"
 
 #include <algorithm>
 #include <array>
@@ -92,9 +92,9 @@ class Soak {
     std::string action_;       // the action being taken, as the script commands that do the same
     std::string brokenBattle_; // a battle invariant broken in one of the soak's own frames
     long long battleStart_ = -1;
-    bool movedOn_ = false; // the last action changed the screen, its step or its pop-up
+    bool movedOn_ = false;                     // the last action changed the screen, its step or its pop-up
     std::map<int, long long> actionsOnScreen_; // actions taken on each screen
-    int wins_ = 0, losses_ = 0; // battle results left
+    int wins_ = 0, losses_ = 0;                // battle results left
 };
 
 std::string Soak::failure(long long action, const std::string& what) const {
@@ -131,7 +131,8 @@ bool Soak::onSomething(int& x, int& y) {
     const SpriteTables& t = g_.sprites;
     const auto add = [](std::vector<Rect>& to, std::span<const Sprite> table) {
         for (const Sprite& s : table)
-            if (s.state > 0 && s.width > 2 && s.height > 2 && s.width * s.height < kScreenWidth * kScreenHeight)
+            if (s.state > 0 && s.width > 2 && s.height > 2 &&
+                s.width * s.height < kScreenWidth * kScreenHeight)
                 to.push_back({s.x, s.y, s.width, s.height});
     };
     add(groups[1], t.layer4);

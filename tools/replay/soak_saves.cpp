@@ -1,12 +1,12 @@
 #include "soak_saves.h"
 
 #include "cards/catalogue.h"
-#include "game.h"
+#include "editor/deck_rules.h"
+#include "save/com_level.h"
 #include "save/save_data.h"
 #include "save/save_formats.h"
 #include "save/save_names.h"
-#include "shop/deck_rules.h"
-#include "tournament/com_level.h"
+#include "state/game.h"
 
 #include <algorithm>
 #include <vector>
@@ -245,7 +245,8 @@ std::string tournamentBroken(const SaveSnapshot& start, const SaveSnapshot& last
     if (fresh) return {};
     if (r.tournamentKind != b.tournamentKind || r.opponents != b.opponents)
         return manyActions ? "" : "savet changed its tournament without a new entry";
-    const bool roundWrong = manyActions ? r.roundCounter < b.roundCounter : r.roundCounter != b.roundCounter + 1;
+    const bool roundWrong =
+        manyActions ? r.roundCounter < b.roundCounter : r.roundCounter != b.roundCounter + 1;
     if (r.roundCounter != 0 && roundWrong)
         return "savet went from round " + std::to_string(b.roundCounter) + " to " +
                std::to_string(r.roundCounter);
@@ -309,9 +310,10 @@ std::string SaveWatch::compare(SaveSnapshot now, const Game* g, bool mayStartOve
         if (now.bytes[i] && now.bytes[i] != start_.bytes[i]) broken = fileBroken(rules[i], *now.bytes[i]);
     }
     if (broken.empty() && g) broken = profileBroken(now, *g);
-    for (const std::string& b : {decksBroken(start_, last_, now, g ? g->deckLeaders : now.leaders),
-                                 statsBroken(last_, now, g, mayStartOver), collectionBroken(last_, now, mayStartOver),
-                                 tournamentBroken(start_, last_, now, g == nullptr)})
+    for (const std::string& b :
+         {decksBroken(start_, last_, now, g ? g->deckLeaders : now.leaders),
+          statsBroken(last_, now, g, mayStartOver), collectionBroken(last_, now, mayStartOver),
+          tournamentBroken(start_, last_, now, g == nullptr)})
         if (broken.empty()) broken = b;
     last_ = std::move(now);
     return broken;

@@ -7,7 +7,7 @@
 #include "cards/card_types.h"
 #include "save/profile.h"
 #include "save/save_file.h"
-#include "tournament/tournament_record.h"
+#include "save/tournament_record.h"
 
 #include <array>
 #include <filesystem>

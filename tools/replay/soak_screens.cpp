@@ -1,11 +1,11 @@
 #include "soak_screens.h"
 
 #include "cards/catalogue.h"
-#include "frontend_screens.h"
-#include "game.h"
-#include "shop/deck_rules.h"
-#include "tournament/battle_result.h"
-#include "tournament/tournament_record.h"
+#include "editor/deck_rules.h"
+#include "frontend/frontend_screens.h"
+#include "match/battle_result.h"
+#include "save/tournament_record.h"
+#include "state/game.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #include "state_json.h"
 
-#include "game.h"
+#include "state/game.h"
 #include "state_sections.h"
 
 namespace lcq::replay {

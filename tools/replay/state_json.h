@@ -1,7 +1,7 @@
 #pragma once
 // The game state as JSON, named after the game's own records and fields.
+#include "platform/sdl_platform.h"
 #include "recording_platform.h"
-#include "sdl_platform.h"
 
 #include <nlohmann/json.hpp>
 

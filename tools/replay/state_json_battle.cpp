@@ -1,6 +1,6 @@
 // The battle, the shell variables and the profile as JSON, both ways: the `set` command changes one
 // integer by writing the section out, changing the value and reading the section back.
-#include "game.h"
+#include "state/game.h"
 #include "state_sections.h"
 
 namespace lcq::replay {

@@ -1,5 +1,5 @@
 // The match being prepared and the battle result screen, as JSON.
-#include "game.h"
+#include "state/game.h"
 #include "state_sections.h"
 
 namespace lcq::replay {

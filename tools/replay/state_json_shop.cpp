@@ -1,5 +1,5 @@
 // What the shop's screens keep, as JSON.
-#include "game.h"
+#include "state/game.h"
 #include "state_sections.h"
 
 namespace lcq::replay {

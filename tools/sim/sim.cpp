@@ -2,14 +2,14 @@
 // side by the bot with random legal clicks, the COM by its own rules at strength 0..6 in turn. After
 // every frame it checks the battle's invariants and stops at the first broken one, writing a script
 // that makes the replay driver play that battle again. At the end it prints how the battles went.
+#include "app/main_loop.h"
 #include "autoplay.h"
 #include "battle/battle.h"
 #include "battle_invariants.h"
-#include "game.h"
-#include "main_loop.h"
-#include "scenes.h"
-#include "sdl_platform.h"
-#include "shop/deck_rules.h"
+#include "editor/deck_rules.h"
+#include "engine/scenes.h"
+#include "platform/sdl_platform.h"
+#include "state/game.h"
 
 #include <chrono>
 #include <cstdio>

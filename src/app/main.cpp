@@ -1,0 +1,104 @@
+// The game program: the real window, the real clock, the player's mouse.
+//
+// The game runs from its game folder (DATA/ and SE/ with the save files beside the pictures). An
+// installed game, or the one ./play builds, first makes or refreshes the player's own folder from its
+// read-only pictures and sounds and runs from there; --game-dir runs from a given folder as it is, and
+// a program with no installed data beside it runs from the current folder.
+#include "app/main_loop.h"
+#include "lcq_version.h"
+#include "platform/game_folder.h"
+#include "platform/sdl_platform.h"
+#include "platform/startup_checks.h"
+#include "state/game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kUsage[] = "usage: lcq [--game-dir DIR] [--version] [--check-display] [--help]\n"
+                          "  --game-dir DIR   run from DIR (its DATA/ and SE/) as it is\n"
+                          "  --version        print the version and exit\n"
+                          "  --check-display  exit 0 when a window can be opened, else say so and exit 1\n"
+                          "Without --game-dir the game runs from your game folder,\n"
+                          "${XDG_DATA_HOME:-~/.local/share}/luminous-card-quest/, made on the first start.\n";
+
+// One game at a time per game folder: two would rewrite each other's pictures as they load them.
+// False (with a message) when another game holds the folder; the lock is kept until the program ends.
+bool lockFolder(const fs::path& folder) {
+    if (lcq::lockGameFolder(folder) != lcq::FolderLock::kInUse) return true;
+    std::error_code ec;
+    std::fprintf(stderr, "lcq: the game is already running from %s\n", fs::absolute(folder, ec).c_str());
+    return false;
+}
+
+// Moves into the folder the game runs from, holding its lock; false (with a message) when it cannot.
+bool enterGameFolder(const char* givenFolder) {
+    std::error_code ec;
+    if (givenFolder) {
+        fs::current_path(givenFolder, ec);
+        if (ec) std::fprintf(stderr, "lcq: cannot enter %s\n", givenFolder);
+        return !ec && lockFolder(fs::current_path(ec));
+    }
+    const fs::path installed = lcq::installedDataFor(fs::read_symlink("/proc/self/exe", ec));
+    if (installed.empty()) return lockFolder(fs::current_path(ec)); // a game folder of its own
+    const fs::path folder = lcq::playerGameFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (folder.empty()) {
+        std::fprintf(stderr, "lcq: neither XDG_DATA_HOME nor HOME is set, so there is no game folder\n");
+        return false;
+    }
+    // The lock comes before the folder is refreshed, so that a second game touches nothing.
+    fs::create_directories(folder, ec);
+    if (!lockFolder(folder)) return false;
+    const lcq::FolderResult result = lcq::prepareGameFolder(installed, folder);
+    if (!result.ok) {
+        std::fprintf(stderr, "lcq: %s\n", result.error.c_str());
+        return false;
+    }
+    if (result.action == lcq::FolderAction::Created)
+        std::fprintf(stderr, "lcq: made your game folder %s\n", folder.c_str());
+    fs::current_path(folder, ec);
+    if (ec) std::fprintf(stderr, "lcq: cannot enter %s\n", folder.c_str());
+    return !ec;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const char* givenFolder = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--version") {
+            std::printf("lcq %s\n", lcq::kGameVersion);
+            return EXIT_SUCCESS;
+        }
+        if (arg == "--check-display") {
+            if (lcq::SdlPlatform::displayOpens()) return EXIT_SUCCESS;
+            std::fprintf(stderr, "%s\n", lcq::kNoDisplayMessage);
+            return EXIT_FAILURE;
+        }
+        if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return EXIT_SUCCESS;
+        }
+        if (arg == "--game-dir" && i + 1 < argc) {
+            givenFolder = argv[++i];
+            continue;
+        }
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (!enterGameFolder(givenFolder)) return EXIT_FAILURE;
+
+    auto game = std::make_unique<lcq::Game>();
+    lcq::SdlPlatform platform;
+    const int result = lcq::runProgram(*game, platform);
+    if (result == -1) std::fprintf(stderr, "lcq: the game could not start\n");
+    return result == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}

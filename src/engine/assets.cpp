@@ -1,0 +1,166 @@
+#include "engine/assets.h"
+
+#include "platform/game_path.h"
+#include "platform/platform.h"
+#include "platform/startup_checks.h"
+#include "state/game.h"
+
+#include <cstdio>
+#include <string>
+
+namespace lcq {
+
+namespace {
+
+ImageFileOpener gOpener = nullptr;
+
+std::FILE* openImageFile(const std::string& path) {
+    return gOpener ? gOpener(path.c_str(), "r+b") : std::fopen(path.c_str(), "r+b");
+}
+
+// Writes two bytes at the start of the file; false when the file cannot be opened or written.
+bool writeSignature(const std::string& path, const char* two) {
+    std::FILE* f = openImageFile(path);
+    if (!f) return false;
+    const bool ok = std::fwrite(two, 1, 2, f) == 2;
+    return std::fclose(f) == 0 && ok;
+}
+
+// The five effects a battle keeps in memory, in the order the battle refers to them.
+constexpr const char* kBattleSoundFiles[5] = {"SE\\17", "SE\\18", "SE\\10", "SE\\22", "SE\\24"};
+
+} // namespace
+
+void setImageFileOpener(ImageFileOpener opener) {
+    gOpener = opener;
+}
+
+int loadImageFile(Platform& p, std::string_view path) {
+    const std::string file = resolveGamePath(path).string();
+    int handle = -1;
+    if (writeSignature(file, "BM")) {
+        handle = p.LoadImage(path);
+        writeSignature(file, "  ");
+    }
+    if (handle < 0)
+        std::fprintf(stderr, "lcq: cannot load picture %.*s (%s): %s\n", int(path.size()), path.data(),
+                     file.c_str(), pictureProblem(file).c_str());
+    return handle;
+}
+
+bool loadSprite(Game& g, Platform& p, Sprite& slot, std::string_view path) {
+    slot.image = loadImageFile(p, path);
+    if (slot.image >= 0) return true;
+    g.shell.quitRequested = 1;
+    g.shell.pictureFailed = 1;
+    return false;
+}
+
+void releaseSlotPicture(Game& g, Platform& p, Sprite& slot) {
+    const int handle = slot.image;
+    slot.image = -1;
+    if (handle < 0) return;
+    SpriteTables& t = g.sprites;
+    bool held = t.backdrop.image == handle;
+    auto scan = [&](const auto& table) {
+        for (const Sprite& s : table)
+            held = held || s.image == handle;
+    };
+    scan(t.layer1);
+    scan(t.layer2);
+    scan(t.layer3);
+    scan(t.layer4);
+    scan(t.layer5);
+    scan(t.layer6);
+    if (!held) p.DeleteHandle(handle);
+}
+
+void playEffect(Platform& p, std::string_view path) {
+    p.PlaySoundFile(path, kPlayBackground);
+}
+
+void musicControl(Game& g, Platform& p, int operation) {
+    AudioState& a = g.audio;
+    if (g.profile.bgmEnabled != 1) return;
+    switch (operation) {
+    case kMusicRelease:
+        if (a.bgmState > 0) {
+            p.StopSound(a.bgmHandle);
+            p.DeleteHandle(a.bgmHandle);
+            a.bgmState = 0;
+        }
+        break;
+    case kMusicPause:
+        if (a.bgmState > 0) {
+            p.StopSound(a.bgmHandle);
+            a.bgmState = 1;
+        }
+        break;
+    case kMusicPlay:
+        if (a.bgmState == 1) {
+            p.PlaySound(a.bgmHandle, kPlayLoop, true);
+            p.SetSoundVolume(255, a.bgmHandle);
+            a.bgmState = 2;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void loadMusic(Game& g, Platform& p, std::string_view path) {
+    if (g.profile.bgmEnabled != 1 || g.audio.bgmState != 0) return;
+    g.audio.bgmHandle = p.LoadSound(path, 3, -1);
+    g.audio.bgmState = 1;
+}
+
+void loadBattleSounds(Game& g, Platform& p) {
+    for (int i = 0; i < 5; ++i)
+        g.audio.battleSounds[i] = p.LoadSound(kBattleSoundFiles[i], 3, -1);
+    g.audio.battleSoundsLoaded = 1;
+}
+
+void releaseBattleSounds(Game& g, Platform& p) {
+    if (g.audio.battleSoundsLoaded != 1) return;
+    for (std::int32_t& h : g.audio.battleSounds) {
+        p.DeleteHandle(h);
+        h = -1;
+    }
+    g.audio.battleSoundsLoaded = 0;
+}
+
+void startReceptionMusic(Game& g, Platform& p) {
+    musicControl(g, p, kMusicRelease);
+    loadMusic(g, p, "SE\\bgm00");
+    musicControl(g, p, kMusicPlay);
+}
+
+void startShopMusic(Game& g, Platform& p) {
+    // The track is drawn only when it will be played: with the music off no random number is used.
+    if (g.profile.bgmEnabled != 1 || g.audio.bgmState != 0) return;
+    static constexpr const char* kShopTracks[3] = {"SE\\bgm01", "SE\\bgm02", "SE\\bgm03"};
+    const int pick = p.GetRandom(2);
+    loadMusic(g, p, kShopTracks[pick]);
+    musicControl(g, p, kMusicPlay);
+}
+
+void loadBracketMusic(Game& g, Platform& p) {
+    musicControl(g, p, kMusicRelease);
+    loadMusic(g, p, "SE\\bgm13");
+}
+
+void loadBattleMusic(Game& g, Platform& p) {
+    static constexpr const char* kStageTracks[3] = {"SE\\bgm11", "SE\\bgm12", "SE\\bgm13"};
+    const int stage = g.shell.stageIndex >= 0 && g.shell.stageIndex < 3 ? g.shell.stageIndex : 2;
+    loadMusic(g, p, kStageTracks[stage]);
+}
+
+void playEndScreenMusic(Game& g, Platform& p) {
+    if (g.profile.bgmEnabled != 1 || g.audio.bgmState != 0) return;
+    g.audio.bgmHandle = p.LoadSound("SE\\bgm00", 3, -1);
+    p.PlaySound(g.audio.bgmHandle, kPlayBackground, true);
+    p.SetSoundVolume(255, g.audio.bgmHandle);
+    g.audio.bgmState = 2;
+}
+
+} // namespace lcq

@@ -1,0 +1,121 @@
+#include "engine/assets.h"
+#include "engine/scenes.h"
+#include "frontend/frontend_screens.h"
+#include "platform/platform.h"
+#include "state/game.h"
+
+#include <cstdio>
+
+namespace lcq {
+
+namespace {
+
+struct ContentsRow {
+    const char* text;
+    int cursorX; // sub-topics are indented, and so is the cursor
+};
+
+constexpr ContentsRow kContents[kManualPages] = {
+    {"カードについて", 420},                 // 0
+    {"　キャラカード", 439},                 // 1
+    {"　　特殊能力", 458},                   // 2
+    {"　アイテムカード", 439},               // 3
+    {"　カードの購入", 439},                 // 4
+    {"デッキについて", 420},                 // 5
+    {"バトルの勝敗", 420},                   // 6
+    {"バトル画面", 420},                     // 7
+    {"バトルの流れ", 420},                   // 8
+    {"　準備ターン", 439},                   // 9
+    {"　メインステップ", 439},               // 10
+    {"　アタックステップ", 439},             // 11
+    {"　アタックステップ(相手ターン)", 439}, // 12
+    {"　評価", 439},                         // 13
+    {"　ヘルプ", 439},                       // 14
+    {"大会", 420},                           // 15
+    {"学習機能", 420},                       // 16
+    {"データ閲覧", 420},                     // 17
+    {"データの初期化", 420},                 // 18
+};
+static_assert(sizeof(kContents) / sizeof(kContents[0]) == kManualPages);
+
+constexpr int kFirstRowY = 44;
+constexpr int kRowHeight = 22;
+
+Sprite& cursor(Game& g) {
+    return g.sprites.layer4[kManualCursorSlot];
+}
+Sprite& pageSheet(Game& g) {
+    return g.sprites.layer4[kManualPageSlot];
+}
+
+// Loads manual page n (1..19) into the page sheet; a missing page ends the game after this frame.
+void showPage(Game& g, Platform& p, int page) {
+    char path[32];
+    std::snprintf(path, sizeof path, "DATA\\HLP\\h%02d", page);
+    g.shell.sceneStep = page;
+    Sprite& sheet = pageSheet(g);
+    if (loadSprite(g, p, sheet, path)) sheet.state = 1;
+}
+
+} // namespace
+
+void updateManual(Game& g, Platform&) {
+    if (g.shell.sceneStep != 0) return;
+    Sprite& c = cursor(g);
+    const int mx = g.shell.mouseX, my = g.shell.mouseY;
+    if (440 < mx && mx < 640 && 44 < my && my < 462) {
+        const int row = (my - kFirstRowY) / kRowHeight;
+        c.state = 1;
+        c.y = 46 + kRowHeight * row;
+        c.x = kContents[row].cursorX;
+    } else {
+        c.state = 0;
+    }
+}
+
+void drawManualTexts(Game& g, Platform& p) {
+    if (g.shell.sceneStep != 0) return;
+    useOutlinedFont(g, p);
+    const Colours& c = g.colours;
+    p.DrawText(530, 13, "～目次～", c.white, c.black);
+    for (int row = 0; row < kManualPages; ++row)
+        p.DrawText(440, kFirstRowY + kRowHeight * row, kContents[row].text, c.white, c.black);
+    p.DrawBox(390, 38, 748, 462, c.white, false);
+    p.DrawBox(392, 36, 746, 464, c.white, false);
+    p.DrawText(54, 303, "　　　　　～操作～", c.white, c.black);
+    p.DrawText(54, 334, "ページ送り：画面右をクリック", c.white, c.black);
+    p.DrawText(54, 356, "ページ戻し：画面左をクリック", c.white, c.black);
+    p.DrawText(54, 378, "目次へ戻る：右クリック", c.white, c.black);
+    p.DrawBox(32, 323, 346, 405, c.white, false);
+    p.DrawText(110, 455, "右クリックで戻る", c.yellow, c.black);
+}
+
+void onManualLeftClick(Game& g, Platform& p) {
+    const int page = g.shell.sceneStep;
+    if (page == 0) {
+        if (cursor(g).state != 1) return;
+        playEffect(p, "SE\\03");
+        showPage(g, p, (cursor(g).y - 46) / kRowHeight + 1);
+        return;
+    }
+    // The right half of the screen turns forward, the left half back.
+    const int next = g.shell.mouseX > 383 ? page + 1 : page - 1;
+    if (next < 1 || next > kManualPages) return;
+    playEffect(p, "SE\\03");
+    p.DeleteHandle(pageSheet(g).image);
+    showPage(g, p, next);
+}
+
+void onManualRightClick(Game& g, Platform& p) {
+    playEffect(p, "SE\\21");
+    if (g.shell.sceneStep == 0) {
+        changeScene(g, p, kSceneShopHub);
+        return;
+    }
+    Sprite& sheet = pageSheet(g);
+    p.DeleteHandle(sheet.image);
+    sheet.state = 0;
+    g.shell.sceneStep = 0;
+}
+
+} // namespace lcq

@@ -1,0 +1,81 @@
+#include "engine/assets.h"
+#include "engine/scenes.h"
+#include "frontend/frontend_screens.h"
+#include "platform/platform.h"
+#include "state/game.h"
+
+namespace lcq {
+
+namespace {
+
+constexpr int kBarTopRow = 302;    // "カードショップへ"
+constexpr int kBarSecondRow = 327; // "オプション"
+
+Sprite& menuBar(Game& g) {
+    return g.sprites.layer4[kTitleMenuBarSlot];
+}
+
+} // namespace
+
+// The bar follows the mouse over the menu; between and below the rows it stays on the last row.
+void updateTitle(Game& g, Platform&) {
+    if (g.shell.sceneStep != 1) return;
+    Sprite& bar = menuBar(g);
+    const int mx = g.shell.mouseX, my = g.shell.mouseY;
+    if (279 < mx && mx < 489 && 298 < my && my < 399) {
+        bar.state = 1;
+        if (my < 324)
+            bar.y = kBarTopRow;
+        else if (my < 349)
+            bar.y = kBarSecondRow;
+    } else {
+        bar.state = 180;
+    }
+}
+
+void drawTitleTexts(Game& g, Platform& p) {
+    const Colours& c = g.colours;
+    p.DrawText(620, 193, "体験版", c.white, 0);
+    p.DrawText(310, 458, "(C) 2026 ルミナスカードＱＵＥＳＴ", c.white, 0);
+    const Sprite& bar = menuBar(g);
+    if (bar.state == 0) {
+        // The prompt shows for 29 frames and hides for 32.
+        int& blink = g.message.blinkCounter;
+        blink += 1;
+        if (blink < 30)
+            p.DrawText(279, 335, "ＰＬＥＡＳＥ ＣＬＩＣＫ", c.white, c.black);
+        else if (blink > 60)
+            blink = 0;
+    } else if (g.shell.sceneStep == 1) {
+        p.DrawText(310, 300, "カードショップへ", c.white, c.black);
+        p.DrawText(336, 325, "オプション", c.white, c.black);
+    }
+}
+
+void onTitleLeftClick(Game& g, Platform& p) {
+    Sprite& bar = menuBar(g);
+    if (bar.state == 0) {
+        playEffect(p, "SE\\02");
+        bar.state = 1;
+        g.shell.sceneStep = 1;
+        g.shell.battleMode = 0;
+        return;
+    }
+    if (bar.state != 1) return;
+    if (bar.y == kBarTopRow) {
+        playEffect(p, "SE\\09");
+        p.WaitMillis(300);
+        g.shell.battleMode = 1;
+        if (g.profile.tournamentLevel == 0) {
+            changeScene(g, p, kSceneFirstVisit);
+        } else {
+            g.shopVisitor = 1;
+            changeScene(g, p, kSceneShopHub);
+        }
+    } else if (bar.y == kBarSecondRow) {
+        playEffect(p, "SE\\03");
+        changeScene(g, p, kSceneOptions);
+    }
+}
+
+} // namespace lcq

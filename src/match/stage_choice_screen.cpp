@@ -1,0 +1,78 @@
+// Scene 5: the stage of a free match. Six thumbnails are shown, but only the first row is open; a
+// tournament match is always fought on the arena and passes straight on.
+#include "engine/assets.h"
+#include "engine/scenes.h"
+#include "engine/sprite.h"
+#include "match/match_screens.h"
+#include "platform/platform.h"
+#include "state/game.h"
+
+#include <cstdio>
+
+namespace lcq {
+
+namespace {
+
+enum StageChoiceStep { kChoosing = 0, kChosen = 1, kToBattle = 2 };
+
+constexpr int kTournamentStage = 2;
+
+Sprite& cover(Game& g) {
+    return g.sprites.layer4[kStageCoverSlot];
+}
+
+} // namespace
+
+void enterStageChoice(Game& g, Platform& p) {
+    useOutlinedFont(g, p);
+    if (!loadBackdrop(g, p, "DATA\\bg05")) return;
+    for (int k = 0; k < kStageThumbnails; ++k) {
+        char path[24];
+        std::snprintf(path, sizeof path, "DATA\\stg%ds", k);
+        Sprite& thumbnail = g.sprites.layer1[k];
+        if (!loadSprite(g, p, thumbnail, path)) return;
+        layOutSprite(thumbnail, 48 + 240 * (k % 3), k < 3 ? 100 : 280, 192, 120, 0, 0, 100);
+    }
+    if (!loadSprite(g, p, cover(g), "DATA\\bg99")) return;
+    layOutSprite(cover(g), 0, 0, 768, 480, 0, 0, 0);
+}
+
+void updateStageChoice(Game& g, Platform& p) {
+    int& step = g.shell.sceneStep;
+    if (step == kChoosing) {
+        if (g.shell.battleMode == 10) {
+            cover(g).state = 1;
+            g.shell.stageIndex = kTournamentStage;
+            step = kToBattle;
+            return;
+        }
+        for (int k = 0; k < kStageThumbnails; ++k)
+            highlightOnHover(g, g.sprites.layer1[k], 100);
+    } else if (step == kChosen) {
+        step = kToBattle;
+    } else if (step == kToBattle) {
+        p.WaitMillis(500);
+        changeScene(g, p, kSceneBattle);
+    }
+}
+
+void drawStageChoiceTexts(Game& g, Platform& p) {
+    if (g.shell.sceneStep == kChoosing)
+        p.DrawText(280, 20, "ステージを選んで下さい", g.colours.white, g.colours.black);
+}
+
+// The second row lights up under the mouse but is not open yet: only stages 0..2 can be chosen.
+void onStageChoiceLeftClick(Game& g, Platform& p) {
+    if (g.shell.sceneStep != kChoosing) return;
+    for (int k = 0; k < kStagesOpen; ++k) {
+        if (g.sprites.layer1[k].state != 1) continue;
+        musicControl(g, p, kMusicRelease);
+        playEffect(p, "SE\\02");
+        cover(g).state = 1;
+        g.shell.sceneStep = kChosen;
+        g.shell.stageIndex = k;
+        return;
+    }
+}
+
+} // namespace lcq

@@ -1,4 +1,0 @@
-# The game program, build/lcq.
-add_executable(lcq ${CMAKE_SOURCE_DIR}/src/main.cpp)
-target_link_libraries(lcq PRIVATE lcq_shell lcq_platform_sdl)
-set_target_properties(lcq PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
