@@ -11,6 +11,8 @@
 #include "platform/game_folder.h"
 #include "platform/game_path.h"
 #include "platform/os.h"
+#include "platform/sdl_platform.h"
+#include "platform/startup_checks.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,35 +25,50 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kUsage[] = "usage: lcq [--game-dir DIR] [--no-record] [--watch REPLAY] [--version] [--help]\n"
-                          "  --game-dir DIR  run from DIR (its DATA/ and SE/) as it is\n"
-                          "  --no-record     play without recording the session into replays/\n"
-                          "  --watch REPLAY  show a recorded session in the window\n"
-                          "  --version       print the version and exit\n"
-                          "Without --game-dir the game runs from your game folder,\n"
-                          "${XDG_DATA_HOME:-~/.local/share}/luminous-card-quest/, made on the first start.\n";
+constexpr char kUsage[] =
+    "usage: lcq [--game-dir DIR] [--no-record] [--watch REPLAY] [--version] [--check-display] [--help]\n"
+    "  --game-dir DIR   run from DIR (its DATA/ and SE/) as it is\n"
+    "  --no-record      play without recording the session into replays/\n"
+    "  --watch REPLAY   show a recorded session in the window\n"
+    "  --version        print the version and exit\n"
+    "  --check-display  exit 0 when a window can be opened, else say so and exit 1\n"
+    "Without --game-dir the game runs from your game folder,\n"
+    "${XDG_DATA_HOME:-~/.local/share}/luminous-card-quest/, made on the first start.\n";
 
-// Moves into the folder the game runs from; false (with a message) when it cannot.
+// One game at a time per game folder: two would rewrite each other's pictures as they load them.
+// False (with a message) when another game holds the folder; the lock is kept until the program ends.
+bool lockFolder(const fs::path& folder) {
+    if (lcq::lockGameFolder(folder) != lcq::FolderLock::kInUse) return true;
+    std::error_code ec;
+    std::fprintf(stderr, "lcq: the game is already running from %s\n",
+                 lcq::utf8Path(fs::absolute(folder, ec)).c_str());
+    return false;
+}
+
+// Moves into the folder the game runs from, holding its lock; false (with a message) when it cannot.
 bool enterGameFolder(const char* givenFolder) {
     std::error_code ec;
     if (givenFolder) {
         fs::current_path(givenFolder, ec);
         if (ec) std::fprintf(stderr, "lcq: cannot enter %s\n", givenFolder);
-        return !ec;
+        return !ec && lockFolder(fs::current_path(ec));
     }
     if (const fs::path own = lcq::os::programGameFolder(); !own.empty()) {
         // Windows: the game is the unpacked folder of lcq.exe, its saves beside its pictures.
         fs::current_path(own, ec);
         if (ec) std::fprintf(stderr, "lcq: cannot enter %s\n", lcq::utf8Path(own).c_str());
-        return !ec;
+        return !ec && lockFolder(fs::current_path(ec));
     }
     const fs::path installed = lcq::installedDataFor(lcq::os::programFile());
-    if (installed.empty()) return true; // a game folder of its own: run where we are
+    if (installed.empty()) return lockFolder(fs::current_path(ec)); // a game folder of its own
     const fs::path folder = lcq::playerGameFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (folder.empty()) {
         std::fprintf(stderr, "lcq: neither XDG_DATA_HOME nor HOME is set, so there is no game folder\n");
         return false;
     }
+    // The lock comes before the folder is refreshed, so that a second game touches nothing.
+    fs::create_directories(folder, ec);
+    if (!lockFolder(folder)) return false;
     const lcq::FolderResult result = lcq::prepareGameFolder(installed, folder);
     if (!result.ok) {
         std::fprintf(stderr, "lcq: %s\n", result.error.c_str());
@@ -75,6 +92,11 @@ int main(int argc, char** argv) {
         if (arg == "--version") {
             std::printf("lcq %s\n", lcq::kGameVersion);
             return EXIT_SUCCESS;
+        }
+        if (arg == "--check-display") {
+            if (lcq::SdlPlatform::displayOpens()) return EXIT_SUCCESS;
+            std::fprintf(stderr, "%s\n", lcq::kNoDisplayMessage);
+            return EXIT_FAILURE;
         }
         if (arg == "--help") {
             std::fputs(kUsage, stdout);

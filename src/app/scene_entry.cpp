@@ -1,5 +1,6 @@
 #include "app/main_loop.h"
 #include "engine/assets.h"
+#include "engine/save_action.h"
 #include "engine/save_startup.h"
 #include "engine/scenes.h"
 #include "engine/sprite.h"
@@ -40,8 +41,10 @@ void enterTitle(Game& g, Platform& p) {
     // The stamp card starts empty at every visit to the title; the empty card is kept at once, as
     // every change of the profile is.
     if (g.profile.stampCount != 0) {
-        g.profile.stampCount = 0;
-        storeProfile(g);
+        runSaveAction(g, p, [&] {
+            g.profile.stampCount = 0;
+            storeProfile(g);
+        });
     }
     releaseBattleSounds(g, p);
     if (!loadBackdrop(g, p, "DATA\\bg01")) return;

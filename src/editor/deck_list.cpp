@@ -212,10 +212,7 @@ void onDeckListRightClick(Game& g, Platform& p) {
 void onDeckListDeleteKey(Game& g, Platform& p) {
     const int deck = g.editor.selectedDeck;
     if (g.shell.sceneStep != kListInitialisePrompt || isLastNonEmptyDeck(g.deckLeaders, deck)) return;
-    if (!storeDeck(g, deck, DeckCards{})) {
-        playEffect(p, "SE\\43");
-        return;
-    }
+    if (!storeDeck(g, p, deck, DeckCards{})) return;
     playEffect(p, "SE\\34");
     Sprite& slot = deckSlot(g, deck);
     if (slot.image != g.editor.emptyFaceImage) p.DeleteHandle(slot.image);

@@ -14,10 +14,14 @@ namespace {
 
 constexpr int kOkSlot = 10; // layer4
 
-// Writes the deck file and the deck list; a deck the rules refuse is never written.
-bool registerEditedDeck(Game& g) {
+// Writes the deck file and the deck list; a deck the rules refuse is never written and sounds the
+// refusal. A deck the disk refuses is told by the save notice.
+void registerEditedDeck(Game& g, Platform& p) {
     const EditorState& e = g.editor;
-    return isRegistrableDeck(e.editDeck) && storeDeck(g, e.selectedDeck, e.editDeck);
+    if (!isRegistrableDeck(e.editDeck))
+        playEffect(p, "SE\\43");
+    else if (storeDeck(g, p, e.selectedDeck, e.editDeck))
+        playEffect(p, "SE\\02");
 }
 
 } // namespace
@@ -41,7 +45,7 @@ void drawDeckRegisteredTexts(Game& g, Platform& p) {
 void onDeckRegisteredLeftClick(Game& g, Platform& p) {
     if (g.sprites.layer4[kOkSlot].state != 1) return;
     // A refused registration sounds the refusal; the deck list then shows the slot as it was.
-    playEffect(p, registerEditedDeck(g) ? "SE\\02" : "SE\\43");
+    registerEditedDeck(g, p);
     changeScene(g, p, kSceneDeckList);
 }
 

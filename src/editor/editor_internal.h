@@ -104,10 +104,10 @@ void drawEditorMessage(Game& g, Platform& p, int x, int y, std::string_view text
 
 // --- Deck files ---
 
-// Writes the slot's deck file and the deck list (an all-zero deck empties the slot). When the disk
-// refuses, the old deck and leader are written back as far as it allows, the list is read again from
-// the disk, and the result is false.
-bool storeDeck(Game& g, int slot, const DeckCards& deck);
+// Writes the slot's deck file and the deck list (an all-zero deck empties the slot), both or neither.
+// When the disk refuses, the deck list in memory stays as it was, the player is told (SE\43 and the
+// save notice), and the result is false.
+bool storeDeck(Game& g, Platform& p, int slot, const DeckCards& deck);
 
 // --- Card information panels ---
 

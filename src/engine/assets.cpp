@@ -2,6 +2,7 @@
 
 #include "platform/game_path.h"
 #include "platform/platform.h"
+#include "platform/startup_checks.h"
 #include "state/game.h"
 
 #include <cstdio>
@@ -42,8 +43,8 @@ int loadImageFile(Platform& p, std::string_view path) {
         writeSignature(file, "  ");
     }
     if (handle < 0)
-        std::fprintf(stderr, "lcq: cannot load picture %.*s (%s)\n", int(path.size()), path.data(),
-                     file.c_str());
+        std::fprintf(stderr, "lcq: cannot load picture %.*s (%s): %s\n", int(path.size()), path.data(),
+                     file.c_str(), pictureProblem(file).c_str());
     return handle;
 }
 

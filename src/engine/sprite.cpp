@@ -1,5 +1,6 @@
 #include "engine/sprite.h"
 
+#include "engine/save_action.h"
 #include "engine/scenes.h"
 #include "platform/platform.h"
 #include "state/game.h"
@@ -62,6 +63,7 @@ void drawSprites(Game& g, Platform& p) {
     drawSpriteTable(p, t.layer5.data(), kLayer5Slots, false);
     drawSpriteTable(p, t.layer6.data(), kLayer6Slots, true);
     drawSceneTexts(g, p);
+    drawSaveFailedNotice(g, p);
 }
 
 bool hoverTest(const Game& g, const Sprite& s) {

@@ -1,9 +1,11 @@
 #include "engine/assets.h"
 #include "engine/comfort_settings.h"
+#include "engine/save_action.h"
 #include "engine/save_startup.h"
 #include "engine/scenes.h"
 #include "frontend/frontend_screens.h"
 #include "platform/platform.h"
+#include "save/save_data.h"
 #include "state/game.h"
 
 namespace lcq {
@@ -96,7 +98,17 @@ void updateOptions(Game& g, Platform& p) {
     if (step == kInitialiseNext) {
         step = kInitialiseNow;
     } else if (step == kInitialiseNow) {
-        initialiseAllGameData(g);
+        // The files are copied before they are erased; an initialisation the disk refuses (or whose
+        // copy it refuses) erases nothing: the options show again.
+        if (!backUpSaveFiles(saveFolder(), p.GetLocalDateTime())) {
+            tellSaveFailed(g, p);
+            step = kOptionsMain;
+            return;
+        }
+        if (!runSaveAction(g, p, [&] { initialiseAllGameData(g); })) {
+            step = kOptionsMain;
+            return;
+        }
         p.WaitMillis(600);
         step = kInitialised;
     }
@@ -122,12 +134,16 @@ void onOptionsLeftClick(Game& g, Platform& p) {
     case kOptionsMain:
         if (inside(mx, 398, 494) && inside(my, 199, 218)) {
             playEffect(p, "SE\\25");
-            g.profile.bgmEnabled = 1 - g.profile.bgmEnabled;
-            storeProfile(g);
+            runSaveAction(g, p, [&] {
+                g.profile.bgmEnabled = 1 - g.profile.bgmEnabled;
+                storeProfile(g);
+            });
         } else if (inside(mx, 398, 494) && inside(my, 239, 258)) {
             playEffect(p, "SE\\25");
-            g.profile.voiceEnabled = 1 - g.profile.voiceEnabled;
-            storeProfile(g);
+            runSaveAction(g, p, [&] {
+                g.profile.voiceEnabled = 1 - g.profile.voiceEnabled;
+                storeProfile(g);
+            });
         } else if (inside(mx, 428, 480) && inside(my, 279, 298)) {
             playEffect(p, "SE\\23");
             step = kConfirmFirst;

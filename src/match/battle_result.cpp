@@ -5,6 +5,7 @@
 #include "engine/scenes.h"
 #include "engine/sprite.h"
 #include "save/save_data.h"
+#include "engine/save_action.h"
 #include "state/game.h"
 #include "tournament/tournament_flow.h"
 
@@ -58,7 +59,8 @@ void rate(Game& g, Platform& p) {
     p.SetFontType(1);
     g.shell.outlinedFont = 1;
     g.result.rating = rateBattle(battleFigures(g));
-    earnPoints(g, g.result.rating.pointsEarned);
+    // Points the disk refuses are not earned: the result waits for another click.
+    if (!runSaveAction(g, p, [&] { earnPoints(g, g.result.rating.pointsEarned); })) return;
     Sprite& letter = slot(g, kResultPictureSlot);
     if (!loadSprite(g, p, letter, "DATA\\sys06")) return;
     layOutSprite(letter, 410, 255, 57, 61, 57 * g.result.rating.rankIndex, 0, 1);
@@ -79,10 +81,14 @@ void closeResultWindow(Game& g, Platform& p) {
         return;
     }
     playEffect(p, "SE\\03");
+    // A loss the disk refuses is not recorded: the result window stays for another click.
+    if (!runSaveAction(g, p, [&] {
+            recordResult(g, 0);
+            if (tournamentMatch(g)) advanceTournamentOver(g, p, false);
+        }))
+        return;
     slot(g, kResultConfirmSlot).state = 0;
-    recordResult(g, 0);
     if (tournamentMatch(g)) {
-        advanceTournamentOver(g, p, false);
         changeScene(g, p, kSceneBracket);
         return;
     }
@@ -94,15 +100,19 @@ void closeResultWindow(Game& g, Platform& p) {
 // progress bar fills, and the stamp card shows the new stamp afterwards.
 void learn(Game& g, Platform& p) {
     playEffect(p, "SE\\02");
+    // A learned battle the disk refuses is neither stamped nor recorded: the question stays.
+    if (!runSaveAction(g, p, [&] {
+            g.result.newStamp = -1;
+            if (g.profile.stampCount < kStampCardSize) {
+                g.result.newStamp = std::max(g.profile.stampCount, 0);
+                g.profile.stampCount = g.result.newStamp + 1;
+                storeProfile(g);
+            }
+            recordResult(g, 1);
+        }))
+        return;
     slot(g, kResultConfirmSlot).state = 0;
     slot(g, kResultCancelSlot).state = 0;
-    g.result.newStamp = -1;
-    if (g.profile.stampCount < kStampCardSize) {
-        g.result.newStamp = std::max(g.profile.stampCount, 0);
-        g.profile.stampCount = g.result.newStamp + 1;
-        storeProfile(g);
-    }
-    recordResult(g, 1);
     Sprite& window = slot(g, kResultCancelSlot);
     Sprite& bar = slot(g, kResultPictureSlot);
     if (!loadSprite(g, p, window, "DATA\\sys07")) return;
@@ -114,9 +124,9 @@ void learn(Game& g, Platform& p) {
 
 void decline(Game& g, Platform& p) {
     playEffect(p, "SE\\21");
+    if (!runSaveAction(g, p, [&] { recordResult(g, 0); })) return;
     slot(g, kResultConfirmSlot).state = 0;
     slot(g, kResultCancelSlot).state = 0;
-    recordResult(g, 0);
     g.shell.sceneStep = kResultMenuSetUp;
 }
 
@@ -185,7 +195,13 @@ void closeStampCard(Game& g, Platform& p) {
 }
 
 // The menu bar replaces the last picture; a won tournament match enters the result in the record.
+// A tournament win the disk refuses is tried again once the notice has gone.
 void setUpMenu(Game& g, Platform& p) {
+    bool over = false;
+    if (tournamentMatch(g)) {
+        if (g.saveFailedNotice > 0) return;
+        if (!runSaveAction(g, p, [&] { over = advanceTournamentOver(g, p, true); })) return;
+    }
     Sprite& bar = slot(g, kResultPictureSlot);
     if (!loadSprite(g, p, bar, "DATA\\menu1")) return;
     layOutSprite(bar, 279, kMenuRow1, 210, 14, 0, 0, 80);
@@ -194,7 +210,7 @@ void setUpMenu(Game& g, Platform& p) {
         g.shell.sceneStep = kResultFreeMenu;
         return;
     }
-    if (advanceTournamentOver(g, p, true))
+    if (over)
         changeScene(g, p, kSceneBracket);
     else
         g.shell.sceneStep = kResultTournamentMenu;

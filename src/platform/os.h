@@ -35,4 +35,8 @@ std::tm localTime(std::time_t t);
 // nothing of its shutdown runs.
 [[noreturn]] void killNow();
 
+// The terminal closing (SIGHUP where there is one) ends the game as SIGTERM does: SDL turns SIGTERM
+// into a quit event, and the frame loop ends cleanly on it.
+void endOnHangUp();
+
 } // namespace lcq::os

@@ -41,4 +41,16 @@ void killNow() {
     ::_exit(137); // not reached
 }
 
+namespace {
+
+void forwardHangUp(int) {
+    ::kill(::getpid(), SIGTERM);
+}
+
+} // namespace
+
+void endOnHangUp() {
+    std::signal(SIGHUP, forwardHangUp);
+}
+
 } // namespace lcq::os

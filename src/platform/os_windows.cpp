@@ -48,4 +48,7 @@ void killNow() {
     ExitProcess(137); // not reached
 }
 
+// A console window closing ends the process on Windows; there is no hang-up signal to forward.
+void endOnHangUp() {}
+
 } // namespace lcq::os

@@ -2,6 +2,7 @@
 
 #include "platform/game_path.h"
 #include "platform/letterbox.h"
+#include "platform/startup_checks.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <numbers>
@@ -160,7 +162,7 @@ struct SdlPlatform::Impl {
     bool audioOpen = false;
     Mix_Chunk* fileSlotChunk = nullptr;
     std::vector<StartedSound> started;
-    bool soundMissingNoted = false;
+    std::vector<std::string> missingSounds; // sounds already named as missing
 
     std::int64_t virtualMicros = 0;
     std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
@@ -253,12 +255,12 @@ struct SdlPlatform::Impl {
             SDL_Delay(5);
         }
     }
+    // Each missing sound is named once, however often the game asks for it.
     void noteMissingSound(std::string_view path) {
-        if (soundMissingNoted) return;
-        soundMissingNoted = true;
-        std::fprintf(stderr,
-                     "lcq: sound file missing or unreadable: %.*s (further missing sounds are not noted)\n",
-                     int(path.size()), path.data());
+        const std::string name(path);
+        if (std::find(missingSounds.begin(), missingSounds.end(), name) != missingSounds.end()) return;
+        missingSounds.push_back(name);
+        std::fprintf(stderr, "lcq: sound file missing or unreadable: %s\n", name.c_str());
     }
     void logSound(std::string_view name, int playType) {
         if (!options.recordSounds) return;
@@ -386,12 +388,27 @@ void SdlPlatform::SetWindowCaption(std::string_view utf8) {
 void SdlPlatform::SetScreenMode(int, int, int, int) {}
 void SdlPlatform::SetWindowedMode(bool) {}
 
+bool SdlPlatform::displayOpens() {
+    const char* requestedDriver = std::getenv("SDL_VIDEODRIVER");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool opens = !refusesVideoDriver(driver ? driver : "", requestedDriver);
+    if (opens) {
+        SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+        opens = window != nullptr;
+        if (window) SDL_DestroyWindow(window);
+    }
+    SDL_Quit();
+    return opens;
+}
+
 int SdlPlatform::InitPlatform() {
     Impl& m = *impl_;
     if (m.initialised) return 0;
     // Freed big picture buffers stay with the process: fresh pages are slow to fault in, and every
     // scene entry frees and loads several full-screen pictures.
     os::keepFreedMemory();
+    const char* requestedDriver = std::getenv("SDL_VIDEODRIVER");
     if (m.options.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -406,6 +423,14 @@ int SdlPlatform::InitPlatform() {
         return -1;
     }
     m.sdlStarted = true;
+    // Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!m.options.headless && refusesVideoDriver(driver ? driver : "", requestedDriver)) {
+        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+        ShutdownPlatform();
+        return -1;
+    }
+    if (!m.options.headless) os::endOnHangUp();
     if (m.options.headless && !m.options.drawing) {
         // Logic only: no surface, renderer or fonts.
     } else if (m.options.headless) {
@@ -446,8 +471,7 @@ int SdlPlatform::InitPlatform() {
         m.bodyFont = TTF_OpenFont(m.options.fontPath.c_str(), kFontPixels);
         m.edgeFont = TTF_OpenFont(m.options.fontPath.c_str(), kFontPixels);
         if (!m.bodyFont || !m.edgeFont) {
-            std::fprintf(stderr, "lcq: cannot open the font %s: %s\n", m.options.fontPath.c_str(),
-                         TTF_GetError());
+            std::fprintf(stderr, "lcq: %s\n", fontProblem(m.options.fontPath).c_str());
             ShutdownPlatform();
             return -1;
         }

@@ -44,6 +44,9 @@ class SdlPlatform final : public Platform {
     void SetScreenMode(int width, int height, int colourBits, int refreshHz) override;
     void SetWindowedMode(bool windowed) override;
     int InitPlatform() override;
+    // True when a window can be opened on a display (not on a driver that shows nothing, unless
+    // SDL_VIDEODRIVER names one): what ./play checks before it starts the game.
+    static bool displayOpens();
     void ShutdownPlatform() override;
     int PumpMessages() override;
     void ClearScreen() override;

@@ -10,13 +10,33 @@ bool isDeckSlot(const int slot) {
     return slot >= 0 && slot < kDeckSlots;
 }
 
+// A member's statistics never read all zero: registration starts them with the starter deck's seven
+// characters and three items, and only the data initialisation writes them as zeros.
+bool statisticsOfAMember(const std::filesystem::path& dataDir) {
+    const auto bytes = readSaveFile(dataDir, kStatsFile);
+    if (!bytes) return false;
+    const PlayerStats stats = statsFromBytes(*bytes);
+    const bool counted = stats.wins || stats.losses || stats.characterCardsOwned || stats.itemCardsOwned ||
+                         stats.cardsDrawn || stats.learnedCount || stats.pointsEarned ||
+                         stats.duplicatePointsReceived;
+    for (const std::int32_t rank : stats.rankCounts)
+        if (rank != 0) return true;
+    return counted;
+}
+
 } // namespace
 
 void loadProfile(const std::filesystem::path& dataDir, PlayerProfile& profile) {
     const std::int32_t pats = profile.patCount; // a missing file leaves the pats as they were
     profile = PlayerProfile{};
     profile.patCount = pats;
-    if (const auto bytes = readSaveFile(dataDir, kProfileFile)) readProfileBytes(*bytes, profile);
+    const auto bytes = readSaveFile(dataDir, kProfileFile);
+    if (!bytes) return;
+    readProfileBytes(*bytes, profile);
+    // A profile that says "not a member" beside a member's statistics was damaged (a level byte
+    // gone to 0, a file cut short): the statistics keep the player a member, so that the first
+    // visit's registration never writes the starter data over the player's collection and decks.
+    if (profile.tournamentLevel == 0 && statisticsOfAMember(dataDir)) profile.tournamentLevel = 1;
 }
 
 bool saveProfile(const std::filesystem::path& dataDir, const PlayerProfile& profile) {

@@ -10,12 +10,16 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace lcq {
 
 // --- Profile and deck list, kept in memory while the game runs ---
 
-// Profile defaults (levels and counters 0, both switches on, patCount unchanged), then pdata2.
+// Profile defaults (levels and counters 0, both switches on, patCount unchanged), then pdata2. When
+// pdata2 exists but reads tournament level 0 while pdata1 holds a member's statistics (any value
+// not 0), the level reads 1: a damaged profile never makes a member a newcomer.
 void loadProfile(const std::filesystem::path& dataDir, PlayerProfile& profile);
 bool saveProfile(const std::filesystem::path& dataDir, const PlayerProfile& profile);
 
@@ -94,6 +98,14 @@ bool writeStarterData(const std::filesystem::path& dataDir, DeckLeaders& leaders
 // "データ初期化": zero join date and statistics, profile values back to the start (patCount kept),
 // saveProfile, writeStarterData. The tournament file is left alone.
 bool initialiseAllData(const std::filesystem::path& dataDir, PlayerProfile& profile, DeckLeaders& leaders);
+
+// Before the starter data or the initialisation is written over a player's files: copies every save
+// file that exists and is not empty into a new folder "backup-YYYYMMDD-HHMMSS" (with "-2", "-3"...
+// when that name is taken) inside dataDir, each written to the disk. Nothing is made when there is
+// nothing to keep. False when a copy could not be written; the caller then writes nothing.
+bool backUpSaveFiles(const std::filesystem::path& dataDir, const LocalDateTime& now);
+// The names of every save file the game writes.
+const std::vector<std::string>& saveFileNames();
 
 // The catalogue limits from sys0, standard values where it is missing or unusable.
 CatalogueLimits loadCatalogueLimits(const std::filesystem::path& dataDir);

@@ -3,6 +3,7 @@
 #include "save/save_file_io.h"
 
 #include <algorithm>
+#include <string>
 
 namespace lcq {
 namespace {
@@ -12,6 +13,9 @@ constexpr std::uint8_t kLineFeed = 10;
 
 // The fault source of the running test, if any. The game never installs one.
 thread_local WriteFaults* installedFaults = nullptr;
+
+// The transaction of the current thread's action, if one is open.
+thread_local SaveTransaction* openTransaction = nullptr;
 
 } // namespace
 
@@ -72,6 +76,100 @@ void appendDigits(SaveValues& values, const int counter, const int digits) {
     const int clamped = std::clamp(counter, 0, powerOfTen(digits) - 1);
     for (int i = digits - 1; i >= 0; --i)
         values.push_back(clamped / powerOfTen(i) % 10);
+}
+
+std::optional<SaveBytes> readSaveFile(const std::filesystem::path& dataDir, const std::string_view name) {
+    if (openTransaction) {
+        const auto& staged = openTransaction->staged_;
+        for (auto write = staged.rbegin(); write != staged.rend(); ++write) {
+            if (write->dataDir != dataDir || write->name != name) continue;
+            SaveBytes bytes = write->bytes;
+            if (bytes.size() > kMaxSaveFileBytes) bytes.resize(kMaxSaveFileBytes);
+            return bytes;
+        }
+    }
+    return readSaveFileFromDisk(dataDir, name);
+}
+
+namespace {
+
+bool writeBytesNow(const std::filesystem::path& dataDir, const std::string_view name,
+                   const SaveBytes& bytes) {
+    const std::filesystem::path target = dataDir / name;
+    const std::filesystem::path temporary = dataDir / (std::string(name) + ".tmp");
+    return prepareTemporary(target, temporary, bytes) && publishTemporary(dataDir, target, temporary);
+}
+
+} // namespace
+
+bool writeSaveBytesNow(const std::filesystem::path& dir, const std::string_view name,
+                       const std::span<const std::uint8_t> bytes) {
+    return writeBytesNow(dir, name, SaveBytes(bytes.begin(), bytes.end()));
+}
+
+bool writeSaveFile(const std::filesystem::path& dataDir, const std::string_view name,
+                   const std::span<const int> values) {
+    if (openTransaction) {
+        openTransaction->staged_.push_back({dataDir, std::string(name), encodeSaveValues(values)});
+        return true;
+    }
+    return writeBytesNow(dataDir, name, encodeSaveValues(values));
+}
+
+SaveTransaction::SaveTransaction() : previous_(openTransaction), nested_(openTransaction != nullptr) {
+    if (!nested_) openTransaction = this;
+}
+
+SaveTransaction::~SaveTransaction() {
+    if (open_ && !nested_) openTransaction = previous_;
+}
+
+bool SaveTransaction::commit() {
+    if (!open_ || nested_) return true;
+    open_ = false;
+    openTransaction = previous_;
+
+    // Each noted write gets its own temporary file; a file written twice by the action keeps both
+    // writes, in order, as it would have without the transaction.
+    std::vector<std::filesystem::path> temporaries;
+    temporaries.reserve(staged_.size());
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+        const Staged& write = staged_[i];
+        std::string name = write.name + ".tmp";
+        for (std::size_t j = 0; j < i; ++j)
+            if (staged_[j].dataDir == write.dataDir && staged_[j].name == write.name)
+                name = write.name + ".tmp" + std::to_string(i);
+        temporaries.push_back(write.dataDir / name);
+    }
+    auto removeTemporaries = [&](const std::size_t from, const std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            removeSaveFile(temporaries[i]);
+    };
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+        if (!prepareTemporary(staged_[i].dataDir / staged_[i].name, temporaries[i], staged_[i].bytes)) {
+            removeTemporaries(0, i);
+            return false;
+        }
+    }
+
+    // What the files held before, to put back should a rename fail half way.
+    std::vector<std::optional<SaveBytes>> before;
+    before.reserve(staged_.size());
+    for (const Staged& write : staged_)
+        before.push_back(readSaveFile(write.dataDir, write.name));
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+        const Staged& write = staged_[i];
+        if (publishTemporary(write.dataDir, write.dataDir / write.name, temporaries[i])) continue;
+        removeTemporaries(i + 1, staged_.size());
+        for (std::size_t j = i; j-- > 0;) {
+            if (before[j])
+                writeBytesNow(staged_[j].dataDir, staged_[j].name, *before[j]);
+            else
+                removeSaveFile(staged_[j].dataDir / staged_[j].name);
+        }
+        return false;
+    }
+    return true;
 }
 
 ScopedWriteFaults::ScopedWriteFaults(WriteFaults& faults) : previous_(installedFaults) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,8 +37,47 @@ std::optional<SaveBytes> readSaveFile(const std::filesystem::path& dataDir, std:
 // Replaces DATA/name with the values: they go to name.tmp in the same folder, which is flushed to the
 // disk and renamed over the old file, and the folder is synced, so a crash or a full disk leaves the
 // old file or the new one, never a mix. On failure the old file stays, the temporary file is removed,
-// one line names the file and the reason on standard error, and the result is false.
+// one line names the file and the reason on standard error, and the result is false. Inside a
+// SaveTransaction the values are only noted, and written at its commit.
 bool writeSaveFile(const std::filesystem::path& dataDir, std::string_view name, std::span<const int> values);
+
+// Gathers the save writes of one action of the player, so that they reach the disk together or not
+// at all. While it lives, writeSaveFile on this thread only notes the values (and returns true) and
+// readSaveFile sees the values noted. commit() then writes every noted file to its temporary file,
+// and only when all of them are on the disk renames them over the save files, in the order the
+// action wrote them: a full disk or an unwritable folder leaves every save file as it was. Should a
+// rename fail half way, the files already replaced are written back as they were. A transaction
+// opened inside another joins it: its commit() writes nothing and the outer one decides. A
+// transaction that is never committed writes nothing.
+class SaveTransaction {
+  public:
+    SaveTransaction();
+    ~SaveTransaction();
+    SaveTransaction(const SaveTransaction&) = delete;
+    SaveTransaction& operator=(const SaveTransaction&) = delete;
+
+    // True when every noted write reached the disk (or there was nothing to write).
+    bool commit();
+
+    struct Staged {
+        std::filesystem::path dataDir;
+        std::string name;
+        SaveBytes bytes;
+    };
+
+  private:
+    SaveTransaction* previous_;
+    bool nested_;
+    bool open_ = true;
+    std::vector<Staged> staged_;
+    friend bool writeSaveFile(const std::filesystem::path&, std::string_view, std::span<const int>);
+    friend std::optional<SaveBytes> readSaveFile(const std::filesystem::path&, std::string_view);
+};
+
+// Replaces dir/name with these bytes at once, atomically as writeSaveFile does, even inside a
+// SaveTransaction (for copies of the save files, which must be on the disk before the action).
+bool writeSaveBytesNow(const std::filesystem::path& dir, std::string_view name,
+                       std::span<const std::uint8_t> bytes);
 
 // The steps of a save write at which a test can make it fail.
 enum class WriteStep { kCreate, kWrite, kSync, kClose, kRename, kSyncFolder };

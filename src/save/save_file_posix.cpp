@@ -73,7 +73,8 @@ void syncFolder(const std::filesystem::path& dataDir, const std::filesystem::pat
 
 } // namespace
 
-std::optional<SaveBytes> readSaveFile(const std::filesystem::path& dataDir, const std::string_view name) {
+std::optional<SaveBytes> readSaveFileFromDisk(const std::filesystem::path& dataDir,
+                                              const std::string_view name) {
     const std::filesystem::path path = dataDir / name;
     // Non-blocking, so that a pipe or device standing where a save file belongs cannot hang the game.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -100,12 +101,8 @@ std::optional<SaveBytes> readSaveFile(const std::filesystem::path& dataDir, cons
     return bytes;
 }
 
-bool writeSaveFile(const std::filesystem::path& dataDir, const std::string_view name,
-                   const std::span<const int> values) {
-    const std::filesystem::path target = dataDir / name;
-    const std::filesystem::path temporary = dataDir / (std::string(name) + ".tmp");
-    const SaveBytes bytes = encodeSaveValues(values);
-
+bool prepareTemporary(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                      const SaveBytes& bytes) {
     int fd = -1;
     if (!runStep(WriteStep::kCreate, target, [&] {
             fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -125,19 +122,30 @@ bool writeSaveFile(const std::filesystem::path& dataDir, const std::string_view 
         what = "close";
         error = injectedClose != 0 ? injectedClose : errno;
     }
-    if (written && !runStep(WriteStep::kRename, target,
-                            [&] { return ::rename(temporary.c_str(), target.c_str()) == 0; })) {
-        written = false;
-        what = "rename";
-        error = errno;
-    }
     if (!written) {
         ::unlink(temporary.c_str());
         noteFailure(target, what, error);
+    }
+    return written;
+}
+
+// Renames the prepared temporary file over the save file and syncs the folder. On failure the
+// temporary file is removed and one line names the save file and the reason.
+bool publishTemporary(const std::filesystem::path& dataDir, const std::filesystem::path& target,
+                      const std::filesystem::path& temporary) {
+    if (!runStep(WriteStep::kRename, target,
+                 [&] { return ::rename(temporary.c_str(), target.c_str()) == 0; })) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        noteFailure(target, "rename", error);
         return false;
     }
     syncFolder(dataDir, target);
     return true;
+}
+
+void removeSaveFile(const std::filesystem::path& path) {
+    ::unlink(path.c_str());
 }
 
 } // namespace lcq

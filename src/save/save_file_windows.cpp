@@ -51,7 +51,8 @@ void noteFailure(const std::filesystem::path& target, const char* what, const un
 
 } // namespace
 
-std::optional<SaveBytes> readSaveFile(const std::filesystem::path& dataDir, const std::string_view name) {
+std::optional<SaveBytes> readSaveFileFromDisk(const std::filesystem::path& dataDir,
+                                              const std::string_view name) {
     const std::filesystem::path path = dataDir / name;
     // A folder cannot be opened this way, and a device standing where a save file belongs is refused.
     HANDLE file =
@@ -78,13 +79,9 @@ std::optional<SaveBytes> readSaveFile(const std::filesystem::path& dataDir, cons
     return bytes;
 }
 
-bool writeSaveFile(const std::filesystem::path& dataDir, const std::string_view name,
-                   const std::span<const int> values) {
-    const std::filesystem::path target = dataDir / name;
-    const std::filesystem::path temporary = dataDir / (std::string(name) + ".tmp");
-    const SaveBytes bytes = encodeSaveValues(values);
+bool prepareTemporary(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                      const SaveBytes& bytes) {
     unsigned long error = 0;
-
     HANDLE file = INVALID_HANDLE_VALUE;
     if (!runStep(WriteStep::kCreate, target, error, [&] {
             file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -116,16 +113,22 @@ bool writeSaveFile(const std::filesystem::path& dataDir, const std::string_view 
         what = "close";
         error = injectedClose != 0 ? unsigned(injectedClose) : GetLastError();
     }
-    if (written && !runStep(WriteStep::kRename, target, error, [&] {
-            return MoveFileExW(temporary.c_str(), target.c_str(),
-                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-        })) {
-        written = false;
-        what = "rename";
-    }
     if (!written) {
         DeleteFileW(temporary.c_str());
         noteFailure(target, what, error);
+    }
+    return written;
+}
+
+bool publishTemporary(const std::filesystem::path&, const std::filesystem::path& target,
+                      const std::filesystem::path& temporary) {
+    unsigned long error = 0;
+    if (!runStep(WriteStep::kRename, target, error, [&] {
+            return MoveFileExW(temporary.c_str(), target.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        })) {
+        DeleteFileW(temporary.c_str());
+        noteFailure(target, "rename", error);
         return false;
     }
     // MOVEFILE_WRITE_THROUGH has already made the move durable; the step stays so that a test sees the
@@ -133,6 +136,10 @@ bool writeSaveFile(const std::filesystem::path& dataDir, const std::string_view 
     if (!runStep(WriteStep::kSyncFolder, target, error, [] { return true; }))
         noteFailure(target, "sync of the folder; the new file is in place", error);
     return true;
+}
+
+void removeSaveFile(const std::filesystem::path& path) {
+    DeleteFileW(path.c_str());
 }
 
 } // namespace lcq

@@ -44,6 +44,13 @@ void readRanged(const SaveValues& values, const std::size_t index, const int fir
     if (value && *value >= first && *value <= last) field = *value;
 }
 
+// Sets `field` from the value at index when it is present, a value out of first..last read as the
+// nearest one of them.
+void readNearest(const SaveValues& values, const std::size_t index, const int first, const int last,
+                 std::int32_t& field) {
+    if (const std::optional<int> value = valueAt(values, index)) field = std::clamp(*value, first, last);
+}
+
 void readCounter(const SaveValues& values, const std::size_t offset, const int digits, const int cap,
                  std::int32_t& field) {
     if (const std::optional<int> counter = digitsAt(values, offset, digits)) field = std::min(*counter, cap);
@@ -117,13 +124,13 @@ SaveValues statsValues(const PlayerStats& stats) {
 
 void readProfileBytes(const ByteSpan bytes, PlayerProfile& profile) {
     const SaveValues values = decodeSaveBytes(bytes);
-    readRanged(values, kProfileTournamentLevel, 0, 6, profile.tournamentLevel);
+    readNearest(values, kProfileTournamentLevel, 0, 6, profile.tournamentLevel);
     readCounter(values, kProfilePoints, 3, 999, profile.points);
     readCounter(values, kProfileWp, 3, 999, profile.wpBalance);
     readCounter(values, kProfileStamps, 2, kMaxStampCount, profile.stampCount);
-    readRanged(values, kProfileComLevel, 0, 6, profile.comLevel);
-    readRanged(values, kProfileBgm, 0, 1, profile.bgmEnabled);
-    readRanged(values, kProfileVoice, 0, 1, profile.voiceEnabled);
+    readNearest(values, kProfileComLevel, 0, 6, profile.comLevel);
+    readNearest(values, kProfileBgm, 0, 1, profile.bgmEnabled);
+    readNearest(values, kProfileVoice, 0, 1, profile.voiceEnabled);
     readCounter(values, kProfilePats, 2, 99, profile.patCount);
 }
 

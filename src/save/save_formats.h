@@ -33,8 +33,9 @@ PlayerStats statsFromBytes(ByteSpan bytes);
 SaveValues statsValues(const PlayerStats& stats);
 
 // pdata2: reads into `profile` the fields the file holds. A level, a COM level or a switch out of
-// its range keeps the profile's value (the default set before reading); counters are capped at
-// what the game allows (999 points and wp, 48 stamps, 99 pats).
+// its range reads as the nearest value in range (a damaged level 200 is 6, a switch 7 is on), so
+// that no damaged byte makes a member a newcomer; counters are capped at what the game allows (999
+// points and wp, 48 stamps, 99 pats).
 void readProfileBytes(ByteSpan bytes, PlayerProfile& profile);
 SaveValues profileValues(const PlayerProfile& profile);
 

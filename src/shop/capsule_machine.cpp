@@ -7,6 +7,7 @@
 #include "engine/sprite.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
+#include "engine/save_action.h"
 #include "shop/card_draws.h"
 #include "shop/shop_cards.h"
 #include "shop/shop_parts.h"
@@ -76,7 +77,7 @@ bool onVisibleCapsule(Game& g) {
 // (with a duplicate's payback), and the draw is counted last: a turn cut short by the program
 // ending leaves the player the card, never the points paid without it. The wp text waits until
 // the card has risen into view.
-bool turnHandle(Game& g, Platform& p) {
+void payForTurn(Game& g, Platform& p) {
     DrawnCard& card = g.shop.drawnCard;
     card.number = drawCapsuleCardNumber(p, g.shop.capsuleSeries);
     g.shop.rareFlag = 0;
@@ -86,6 +87,13 @@ bool turnHandle(Game& g, Platform& p) {
     g.profile.wpBalance = std::min(kMaxWpBalance, g.profile.wpBalance + card.duplicatePoints);
     storeProfile(g);
     recordCapsuleDraw(saveFolder(), g.profile, card.isNew, card.duplicatePoints);
+}
+
+// The turn is kept whole or not at all: when the disk refuses it, nothing is paid or drawn and the
+// machine stays ready. False when the turn did not happen or the card's picture failed to load.
+bool turnHandle(Game& g, Platform& p) {
+    if (!runSaveAction(g, p, [&] { payForTurn(g, p); })) return false;
+    const DrawnCard& card = g.shop.drawnCard;
     showCounter3(g, g.profile.points);
     Sprite& slot = drawnCardSlot(g);
     if (slot.image >= 0) p.DeleteHandle(slot.image); // the previous turn's card

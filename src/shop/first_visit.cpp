@@ -6,6 +6,7 @@
 #include "engine/sprite.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
+#include "engine/save_action.h"
 #include "shop/message_window.h"
 #include "shop/shop_parts.h"
 #include "shop/shop_scenes.h"
@@ -138,10 +139,16 @@ void drawFirstVisitTexts(Game& g, Platform& p) {
 void onFirstVisitLeftClick(Game& g, Platform& p) {
     if (g.shell.sceneStep != kTalking) return;
     if (registerButton(g).state == 1) {
+        // Files a registration would write over are copied first. A registration the disk refuses is
+        // not made: the register button stays for another try.
+        if (!backUpSaveFiles(saveFolder(), p.GetLocalDateTime())) {
+            tellSaveFailed(g, p);
+            return;
+        }
+        if (!runSaveAction(g, p, [&] { registerMember(g, p); })) return;
         playEffect(p, "SE\\02");
         showMessageWindow(g, kFaceSmiling);
         registerButton(g).state = 0;
-        registerMember(g, p);
         g.shop.dialogueLine = kRegistered;
     } else if (messageWindowShown(g)) {
         nextLine(g, p);

@@ -3,6 +3,7 @@
 #include "shop/shop_hub.h"
 
 #include "engine/assets.h"
+#include "engine/save_action.h"
 #include "engine/save_startup.h"
 #include "engine/scenes.h"
 #include "engine/sprite.h"
@@ -245,8 +246,15 @@ void closeMenu(Game& g, Platform& p) {
 void pat(Game& g, Platform& p) {
     playEffect(p, "SE\\03");
     hideMenuPanel(g);
-    g.profile.patCount = std::min(kMaxPats, g.profile.patCount + 1);
-    storeProfile(g);
+    // A pat the disk refuses is not counted: the menu closes and the hub goes on.
+    if (!runSaveAction(g, p, [&] {
+            g.profile.patCount = std::min(kMaxPats, g.profile.patCount + 1);
+            storeProfile(g);
+        })) {
+        hideMessageWindow(g);
+        g.shell.sceneStep = kHubIdle;
+        return;
+    }
     g.shop.dialogueLine = kPatLines + p.GetRandom(4);
     g.shell.sceneStep = kPatted;
 }
@@ -361,8 +369,10 @@ void enterShopHub(Game& g, Platform& p) {
     releaseBattleSounds(g, p);
     // Stamps beyond the first are not carried over into the shop.
     if (g.profile.stampCount >= 2) {
-        g.profile.stampCount = 1;
-        storeProfile(g);
+        runSaveAction(g, p, [&] {
+            g.profile.stampCount = 1;
+            storeProfile(g);
+        });
     }
     p.SetFontType(1);
     g.shell.outlinedFont = 1;

@@ -3,10 +3,13 @@
 #include "engine/assets.h"
 #include "engine/scenes.h"
 #include "engine/sprite.h"
+#include "platform/game_path.h"
 #include "platform/platform.h"
+#include "platform/startup_checks.h"
 #include "state/game.h"
 
 #include <cstdio>
+#include <string>
 
 namespace lcq {
 
@@ -19,7 +22,9 @@ bool loadWallPicture(Game& g, Platform& p, Sprite& slot, const char* path, int x
                      int height) {
     slot.image = p.LoadImage(path);
     if (slot.image < 0) {
-        std::fprintf(stderr, "lcq: cannot load picture %s\n", path);
+        const std::string file = resolveGamePath(path).string();
+        std::fprintf(stderr, "lcq: cannot load picture %s (%s): %s\n", path, file.c_str(),
+                     pictureProblem(file).c_str());
         g.shell.quitRequested = 1;
         g.shell.pictureFailed = 1;
         return false;

@@ -6,6 +6,7 @@
 #include "engine/sprite.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
+#include "engine/save_action.h"
 #include "shop/card_draws.h"
 #include "shop/shop_cards.h"
 #include "shop/shop_parts.h"
@@ -144,13 +145,19 @@ void onChoosingClick(Game& g, Platform& p) {
 
 void onConfirmingClick(Game& g, Platform& p) {
     if (yesHovered(g)) {
+        // A purchase the disk refuses is not made: the packs stay on offer.
+        if (!runSaveAction(g, p, [&] { buyPack(g, p); })) {
+            refreshPointsDisplay(g);
+            hideYesNoButtons(g);
+            g.shell.sceneStep = kChoosing;
+            return;
+        }
         playEffect(p, "SE\\22");
         for (int i = 0; i < kPackCount; ++i) {
             if (kPacks[i].kind != g.shop.packKind) packSlot(g, i).state = 0;
             g.sprites.layer3[kFirstTagSlot + i].state = 0;
         }
         hideYesNoButtons(g);
-        buyPack(g, p);
         g.shell.sceneStep = kSliding;
     } else if (noHovered(g)) {
         playEffect(p, "SE\\21");

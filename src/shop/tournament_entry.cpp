@@ -1,10 +1,12 @@
 // The tournament entry at the counter: the list of tournaments offered, the confirmation, and the
 // fade to the bracket once the new tournament has been drawn.
 #include "engine/assets.h"
+#include "engine/save_action.h"
 #include "engine/save_startup.h"
 #include "engine/scenes.h"
 #include "engine/sprite.h"
 #include "platform/platform.h"
+#include "shop/message_window.h"
 #include "shop/shop_hub.h"
 #include "shop/shop_parts.h"
 #include "state/game.h"
@@ -130,7 +132,15 @@ void updateTournamentEntry(Game& g, Platform& p) {
         break;
     case kEntryFadingOut:
         if (!stepFadeOut(g.sprites.layer4[kFadeSlot], 5)) break;
-        createTournament(saveFolder(), p, g.shop.chosenKind);
+        // An entry the disk refuses is not made: the list shows again, as after a "no".
+        if (!runSaveAction(g, p, [&] { createTournament(saveFolder(), p, g.shop.chosenKind); })) {
+            g.sprites.layer4[kFadeSlot].state = 0;
+            showMessageWindow(g, kFaceSmiling);
+            showMenuPanel(g);
+            g.shop.dialogueLine = kChooseLine;
+            g.shell.sceneStep = kEntryList;
+            break;
+        }
         changeScene(g, p, kSceneBracket);
         break;
     default:

@@ -76,8 +76,9 @@ struct Game {
     MessageState message;
     FrontEndState frontEnd;
     std::int32_t listPage = 1;
-    std::int32_t popupInputLock = 0; // the battle ignores left clicks until the ability banner's pause
-    std::int32_t shopVisitor = 1;    // the visitor in the shop hub; the one visitor is there from the start
+    std::int32_t popupInputLock = 0;   // the battle ignores left clicks until the ability banner's pause
+    std::int32_t shopVisitor = 1;      // the visitor in the shop hub; the one visitor is there from the start
+    std::int32_t saveFailedNotice = 0; // frames the notice of a failed save still shows
     PlayerProfile profile;
     DeckLeaders deckLeaders{};
     TournamentRecord tournament;

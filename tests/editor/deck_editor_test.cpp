@@ -3,14 +3,17 @@
 // 13, 14, 17, 19 | 21, 22, 23, 26, 27, 28 and items 1, 2, 3, 6, 7.
 #include "editor_fixture.h"
 
+#include "app/main_loop.h"
 #include "editor/editor_internal.h"
 #include "engine/card_panel.h"
+#include "engine/save_action.h"
 #include "save/save_data.h"
 #include "save/save_file.h"
 #include "state/scene_id.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 
@@ -320,6 +323,15 @@ TEST_F(EditorScreenTest, FailedRegistrationIsNotReportedAsDone) {
     EXPECT_EQ(g->deckLeaders, (DeckLeaders{6, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(fileBytes("ddata1"), (std::vector<int>{36, 32, 42, 44, 49, 51, 53, 31, 33, 36}));
     EXPECT_EQ(fileBytes("ddata0"), (std::vector<int>{36, 30, 30, 30, 30, 30, 30, 30}));
+    // The player reads why, over the deck list, until the notice has had its time.
+    const auto noticeShown = [this] {
+        const std::vector<std::string> texts = p.textsDrawn();
+        return std::find(texts.begin(), texts.end(), kSaveFailedText) != texts.end();
+    };
+    EXPECT_TRUE(noticeShown());
+    for (int i = 0; i < kSaveFailedNoticeFrames; ++i)
+        runFrame(*g, p);
+    EXPECT_FALSE(noticeShown());
 }
 
 class DeckListTest : public EditorScreenTest {

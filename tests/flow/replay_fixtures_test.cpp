@@ -73,6 +73,7 @@ const Fixture kFixtures[] = {
          writeDecks(d);
      }},
     {"result_learning.data", [](const fs::path& d) { writeStats(d, 3, 7); }},
+    {"result_disk_full.data", [](const fs::path& d) { writeStats(d, 3, 7); }},
     {"soak_flow.data",
      [](const fs::path& d) {
          writeDecks(d);

@@ -142,3 +142,27 @@ TEST_F(SdlPlatformTest, MissingFontIsReportedAndStartFails) {
 
 } // namespace
 } // namespace lcq
+
+namespace lcq {
+namespace {
+
+// Every missing sound is named on standard error, each once however often it is asked for.
+TEST_F(SdlPlatformTest, EveryMissingSoundIsNamedOnce) {
+    auto p = start();
+    if (!p->soundAvailable()) GTEST_SKIP() << "no sound device, not even SDL's dummy one";
+    ::testing::internal::CaptureStderr();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(p->LoadSound("SE\\77", 3, -1), -1);
+        p->PlaySoundFile("SE\\78", kPlayBackground);
+        EXPECT_EQ(p->LoadSound("SE\\79", 3, -1), -1);
+    }
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    for (const char* name : {"SE\\77", "SE\\78", "SE\\79"}) {
+        const std::size_t first = errors.find(name);
+        EXPECT_NE(first, std::string::npos) << name << " is not named: " << errors;
+        EXPECT_EQ(errors.find(name, first + 1), std::string::npos) << name << " is named twice: " << errors;
+    }
+}
+
+} // namespace
+} // namespace lcq

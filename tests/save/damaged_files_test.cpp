@@ -158,11 +158,11 @@ const DamagedCase kDamagedCases[] = {
      {{"pdata2", {200, 9, 9, 9, 255, 255, 255, 9, 9, 9, 7, 7, 9, 9}}},
      [](const auto& d) {
          const PlayerProfile profile = loadedProfile(d);
-         EXPECT_EQ(profile.tournamentLevel, 0);
+         EXPECT_EQ(profile.tournamentLevel, 6); // out of range: the nearest level
          EXPECT_EQ(profile.points, 999);
          EXPECT_EQ(profile.wpBalance, 999);
          EXPECT_EQ(profile.stampCount, 48);
-         EXPECT_EQ(profile.comLevel, 0);
+         EXPECT_EQ(profile.comLevel, 6);
          EXPECT_EQ(profile.bgmEnabled, 1);
          EXPECT_EQ(profile.voiceEnabled, 1);
          EXPECT_EQ(profile.patCount, 99);

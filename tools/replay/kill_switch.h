@@ -7,6 +7,7 @@
 #include "platform/os.h"
 #include "save/save_file.h"
 
+#include <cerrno>
 #include <cstdio>
 
 namespace lcq::replay {
@@ -22,10 +23,14 @@ class KillSwitch final : public WriteFaults {
         if (frame == atFrame_) die();
     }
 
-    int failure(WriteStep, const std::filesystem::path&) override {
+    int failure(WriteStep step, const std::filesystem::path&) override {
         if (++saveSteps_ == atSaveStep_) die();
-        return 0;
+        // A full disk: the temporary file is created, and its write runs out of room half way.
+        return diskFull_ && step == WriteStep::kWrite ? ENOSPC : 0;
     }
+
+    // The script's "disk full" and "disk free": every save write fails as on a full disk, or none.
+    void setDiskFull(bool full) { diskFull_ = full; }
 
     void reportNotKilled(long long frames) const {
         std::fprintf(stderr, "lcq-replay: not killed: %lld frames, %lld save steps\n", frames, saveSteps_);
@@ -39,6 +44,7 @@ class KillSwitch final : public WriteFaults {
 
     long long atFrame_, atSaveStep_;
     long long saveSteps_ = 0;
+    bool diskFull_ = false;
 };
 
 } // namespace lcq::replay

@@ -543,6 +543,10 @@ class Replay final : public lcq::replay::SoakHost {
             if (w.size() != 2) return bad(c, "saves FOLDER");
             const std::string why = installSaves(w[1]);
             if (!why.empty()) return fail(c, why);
+        } else if (op == "disk") {
+            if (w.size() != 2 || (w[1] != "full" && w[1] != "free")) return bad(c, "disk full|free");
+            if (frames_ == 0) frame(); // the game boots first, on a disk with room
+            killSwitch_.setDiskFull(w[1] == "full");
         } else if (op == "close") {
             if (w.size() != 1) return bad(c, "close");
             sdl_.requestClose();

@@ -1,0 +1,66 @@
+// The start-up checks' rules and messages: which video drivers are refused, the folder lock, and
+// the causes named for a font or picture that cannot be loaded.
+#include "game_folder_fixture.h"
+#include "platform/startup_checks.h"
+
+#include <fstream>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace lcq {
+namespace {
+
+struct DriverCase {
+    const char* driver;
+    const char* requested; // SDL_VIDEODRIVER, or nullptr when unset
+    bool refused;
+};
+
+// clang-format off
+const DriverCase kDriverCases[] = {
+    {"x11", nullptr, false},       {"wayland", nullptr, false}, {"KMSDRM", nullptr, false},
+    {"offscreen", nullptr, true},  {"dummy", nullptr, true},    {"dummy", "", true},
+    {"offscreen", "offscreen", false}, {"dummy", "dummy", false},
+};
+// clang-format on
+
+class VideoDriverTest : public ::testing::TestWithParam<DriverCase> {};
+
+TEST_P(VideoDriverTest, OnlyADriverThatShowsNothingAndWasNotAskedForIsRefused) {
+    EXPECT_EQ(refusesVideoDriver(GetParam().driver, GetParam().requested), GetParam().refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, VideoDriverTest, ::testing::ValuesIn(kDriverCases));
+
+class StartupCheckTest : public testing::GameFolderTest {};
+
+TEST_F(StartupCheckTest, ASecondLockOnTheFolderIsRefused) {
+    ASSERT_EQ(lockGameFolder(folder), FolderLock::kLocked);
+    EXPECT_EQ(lockGameFolder(folder), FolderLock::kInUse);
+}
+
+TEST_F(StartupCheckTest, AMissingFontNamesItsFileAndPackage) {
+    const std::string why = fontProblem(folder / "ipag.ttf");
+    EXPECT_NE(why.find((folder / "ipag.ttf").string()), std::string::npos) << why;
+    EXPECT_NE(why.find("missing"), std::string::npos) << why;
+    EXPECT_NE(why.find("fonts-ipafont-gothic"), std::string::npos) << why;
+    EXPECT_EQ(why.find("display"), std::string::npos) << why;
+    std::ofstream(folder / "ipag.ttf") << "not a font";
+    EXPECT_NE(fontProblem(folder / "ipag.ttf").find("damaged"), std::string::npos);
+}
+
+TEST_F(StartupCheckTest, APictureProblemNamesItsCause) {
+    EXPECT_EQ(pictureProblem("DATA/bg01"), "missing");
+    writePicture("bg01");
+    EXPECT_NE(pictureProblem("DATA/bg01").find("damaged"), std::string::npos);
+    if (::geteuid() != 0) { // root reads any file
+        std::filesystem::permissions("DATA/bg01", std::filesystem::perms::none);
+        EXPECT_EQ(pictureProblem("DATA/bg01"), "permission denied");
+    }
+    std::filesystem::remove_all("DATA");
+    EXPECT_NE(pictureProblem("DATA/bg01").find("run the game from its game folder"), std::string::npos);
+}
+
+} // namespace
+} // namespace lcq
