@@ -1,5 +1,6 @@
 // Copies of the save files, kept before anything writes over a player's progress.
 #include "cards/catalogue.h"
+#include "platform/game_path.h"
 #include "save/save_data.h"
 #include "save/save_file.h"
 #include "save/save_names.h"
@@ -39,7 +40,7 @@ bool backUpSaveFiles(const std::filesystem::path& dataDir, const LocalDateTime& 
     for (int n = 2; std::filesystem::exists(folder, error) && n < 1000; ++n)
         folder = dataDir / (std::string(stamp) + "-" + std::to_string(n));
     if (!std::filesystem::create_directory(folder, error)) {
-        std::fprintf(stderr, "lcq: could not make the backup folder %s: %s\n", folder.c_str(),
+        std::fprintf(stderr, "lcq: could not make the backup folder %s: %s\n", utf8Path(folder).c_str(),
                      error.message().c_str());
         return false;
     }
