@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need (only those missing) and configures and
-# builds one CMake preset. Usage: scripts/setup.sh PRESET [TARGET...]; scripts/setup.sh packages only
-# installs.
+# builds one CMake preset. Usage: scripts/setup.sh PRESET [TARGET...]; scripts/setup.sh packages
+# [windows] only installs, with "windows" the Windows build's packages too (one apt call for all, so a
+# fresh machine pays apt's update and triggers once).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,9 @@ PACKAGES=(
   xvfb xauth xdotool
   desktop-file-utils appstream dpkg-dev file
 )
+# The Windows build: the mingw-w64 cross compiler, Wine to run its tests, and freetype, whose source
+# version the Windows libraries are built from.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine libfreetype-dev)
 
 install_missing() {
   local missing=()
@@ -28,8 +32,12 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+if [ "${1:-}" = "packages" ]; then
+  [ "${2:-}" = "windows" ] && PACKAGES+=("${WINDOWS_PACKAGES[@]}")
+  install_missing
+  exit 0
+fi
 install_missing
-[ "${1:-}" = "packages" ] && exit 0
 preset="${1:-game}"
 shift || true
 cmake --preset "$preset" >/dev/null

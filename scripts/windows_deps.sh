@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Prepares the Windows cross build: installs the mingw-w64 cross compiler and Wine when missing, then
 # builds the libraries the game links (freetype, SDL2, SDL2_ttf, SDL2_mixer, SDL2_image; all static)
-# for x86_64-w64-mingw32 into a private prefix, build-windows/deps, from Debian's own source packages
-# of the very versions the Linux build uses. The prefix is built once: a stamp records the source
-# versions and this script's checksum, and a second run with the same ones does nothing.
+# for x86_64-w64-mingw32 into a private prefix, from Debian's own source packages of the very versions
+# the Linux build uses. The prefix is built once per machine, outside the checkout (scripts/build_cache.sh:
+# ${XDG_CACHE_HOME:-~/.cache}/luminous-card-quest/windows-libs-HASH, keyed on the source versions and the
+# checksums of this script and the toolchain file), so every clone reuses it; build-windows/deps is a
+# link to it, where the toolchain file looks.
 #
-# The source packages come through a private apt configuration under build-windows/deps-src/apt: its
+# The source packages come through a private apt configuration in the build's scratch folder: its
 # deb-src entries are derived from the machine's own apt sources (the same archives, "Types: deb-src"),
 # its lists and cache live there too, so no system file is edited.
 # Usage: scripts/windows_deps.sh
@@ -15,27 +17,9 @@ main() {
 cd "$(dirname "$0")/.."
 root="$(pwd)"
 script="$root/scripts/windows_deps.sh"
-prefix="$root/build-windows/deps"
-work="$root/build-windows/deps-src"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
-
-PACKAGES=(
-  g++-mingw-w64-x86-64-posix wine64 wine
-  cmake ninja-build dpkg-dev xauth xvfb
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfreetype-dev nlohmann-json3-dev
-  fonts-ipafont-gothic
-)
-missing=()
-for pkg in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing Debian packages: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+scripts/setup.sh packages windows
+. scripts/build_cache.sh
 
 # The source packages, named by the -dev packages the Linux build links, at the installed versions.
 DEV_PACKAGES=(libfreetype-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev nlohmann-json3-dev)
@@ -43,14 +27,20 @@ sources=()
 for pkg in "${DEV_PACKAGES[@]}"; do
   sources+=("$(dpkg-query -W -f='${source:Package}=${source:Version}' "$pkg")")
 done
-key="$(printf '%s\n' "${sources[@]}" "$(sha256sum "$script" "$toolchain" | cut -c1-64)")"
-if [ -f "$prefix/.built" ] && [ "$(cat "$prefix/.built")" = "$key" ]; then
-  exit 0
+key="$(printf '%s\n' "${sources[@]}" "$(sha256sum "$script" "$toolchain" "$root/scripts/build_cache.sh" | cut -c1-64)")"
+build_cache windows-libs "$key" build_libraries
+mkdir -p build-windows
+# A link, so the toolchain file and a configured build tree keep one path whatever the key.
+if [ "$(readlink build-windows/deps 2>/dev/null || true)" != "$BUILD_CACHE_DIR" ]; then
+  rm -rf build-windows/deps
+  ln -s "$BUILD_CACHE_DIR" build-windows/deps
 fi
-echo "Building the Windows libraries into $prefix (once; a few minutes)"
-rm -rf "$prefix" "$work"
-mkdir -p "$prefix" "$work"
+}
 
+# build_libraries PREFIX WORK: fetches the sources into WORK and installs the libraries into PREFIX.
+build_libraries() {
+local prefix="$1" work="$2"
+echo "Building the Windows libraries into $prefix (once per machine; a few minutes)"
 # The private apt configuration: deb-src twins of the machine's Debian entries.
 apt_dir="$work/apt"
 mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
@@ -111,7 +101,6 @@ json_dir="$(src_dir nlohmann-json3)"
 mkdir -p "$prefix/include"
 cp -r "$json_dir/single_include/nlohmann" "$prefix/include/"
 
-printf '%s\n' "$key" >"$prefix/.built"
 echo "Windows libraries ready in $prefix"
 }
 main "$@"
