@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need (only those missing) and configures and
 # builds one CMake preset. Usage: scripts/setup.sh PRESET [TARGET...]; scripts/setup.sh packages
-# [windows] only installs, with "windows" the Windows build's packages too (one apt call for all, so a
-# fresh machine pays apt's update and triggers once).
+# [SET...] only installs, with each SET ("windows") that build's packages too: one apt call for all, so
+# a fresh machine pays apt's update, its dependency resolution and the packages' triggers once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,7 +33,13 @@ install_missing() {
 }
 
 if [ "${1:-}" = "packages" ]; then
-  [ "${2:-}" = "windows" ] && PACKAGES+=("${WINDOWS_PACKAGES[@]}")
+  shift
+  for extra in "$@"; do
+    case "$extra" in
+      windows) PACKAGES+=("${WINDOWS_PACKAGES[@]}") ;;
+      *) echo "scripts/setup.sh packages: unknown set $extra" >&2; exit 2 ;;
+    esac
+  done
   install_missing
   exit 0
 fi
