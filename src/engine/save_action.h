@@ -16,8 +16,11 @@ namespace lcq {
 class Platform;
 struct Game;
 
-// The notice a failed save shows over every screen, and how many frames it stays.
+// The notice a failed save shows over every screen, and how many frames it stays: the disk had no
+// room, or the save folder refused the write (no permission, a read-only disk, a folder standing where
+// a save file belongs).
 inline constexpr const char* kSaveFailedText = "保存できませんでした。空き容量を確認して下さい";
+inline constexpr const char* kSaveRefusedText = "保存できませんでした。保存先を確認して下さい";
 inline constexpr int kSaveFailedNoticeFrames = 180;
 
 class SaveAction {
@@ -44,7 +47,7 @@ template <typename Action> bool runSaveAction(Game& g, Platform& p, Action actio
     return save.finish(g, p);
 }
 
-// Tells the player a save failed: SE\43 and the notice.
+// Tells the player a save failed: SE\43 and the notice of the latest failed write's reason.
 void tellSaveFailed(Game& g, Platform& p);
 // Draws the notice while it stays; counts its frames down.
 void drawSaveFailedNotice(Game& g, Platform& p);

@@ -295,14 +295,6 @@ std::string SaveWatch::checkAfterKill() {
 }
 
 std::string SaveWatch::compare(SaveSnapshot now, const Game* g, bool mayStartOver) {
-    // After a kill the deck list may lag behind the deck file being registered; the next start
-    // puts it right from the deck files, so the list is judged as that start will read it.
-    if (!g) {
-        for (int slot = 0; slot < kDeckSlots; ++slot) {
-            DeckCards deck{};
-            if (loadDeck(dataDir_, slot, deck)) now.leaders[slot] = leaderOfDeck(deck, now.leaders[slot]);
-        }
-    }
     const auto& rules = saveFileRules();
     std::string broken;
     for (int i = 0; i < kSaveFileCount && broken.empty(); ++i) {

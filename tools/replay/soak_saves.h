@@ -45,8 +45,9 @@ class SaveWatch {
     // are the ones on disk. `mayStartOver`: the action was taken where all data can be initialised or
     // a new member registered. Empty when all holds.
     std::string check(const Game& g, bool mayStartOver);
-    // The same after the game was killed, with nothing in memory to compare. The COM's level, written
-    // after the statistics, may then lag behind the learned battles until the next battle is recorded.
+    // The same after the game was killed and the save it interrupted finished or left out (as the next
+    // start does), with nothing in memory to compare: a deck and its place in the deck list, like every
+    // other pair of files an action writes, agree.
     std::string checkAfterKill();
     const SaveSnapshot& latest() const { return last_; }
 
