@@ -164,7 +164,7 @@ std::string fileBroken(const SaveFileRule& rule, const SaveBytes& bytes) {
 }
 
 std::string profileBroken(const SaveSnapshot& now, const Game& g) {
-    PlayerProfile onDisk = now.profile.value_or(PlayerProfile{});
+    PlayerProfile onDisk = now.profileRead; // a missing or damaged file reads as the game reads it
     if (!now.profile) onDisk.patCount = g.profile.patCount; // a missing file leaves the pats as they were
     for (const ProfileField& f : kProfileFields) {
         const int memory = g.profile.*f.field, disk = onDisk.*f.field;
@@ -268,6 +268,7 @@ SaveSnapshot readSaves(const std::filesystem::path& dataDir) {
         readProfileBytes(*s.bytes[2], profile);
         s.profile = profile;
     }
+    loadProfile(dataDir, s.profileRead);
     s.stats = loadStats(dataDir);
     loadDeckLeaders(dataDir, s.leaders);
     for (int slot = 0; slot < kDeckSlots; ++slot)

@@ -26,7 +26,8 @@ inline constexpr int kCollectionFiles = 4; // series 1..3, then the item cards
 
 struct SaveSnapshot {
     std::array<std::optional<SaveBytes>, kSaveFileCount> bytes; // nothing for a missing file
-    std::optional<PlayerProfile> profile;
+    std::optional<PlayerProfile> profile; // pdata2's own values, nothing when it is missing
+    PlayerProfile profileRead;            // the profile as the game reads it at start (loadProfile)
     std::optional<PlayerStats> stats;
     DeckLeaders leaders{};
     std::array<DeckCards, kDeckSlots> decks{};
