@@ -25,10 +25,7 @@ std::string formatDateTime(const LocalDateTime& d) {
 }
 
 InputRecorder::InputRecorder(Platform& inner, const Game& game, std::FILE* out)
-    : ForwardingPlatform(inner), game_(game), out_(out) {
-    // The recorder keeps its own lines until they are written, straight to the file (os::writeDirect):
-    // what a failed write did not take stays in held_, byte for byte.
-}
+    : ForwardingPlatform(inner), game_(game), out_(out) {}
 
 InputRecorder::~InputRecorder() {
     finish();
@@ -134,6 +131,8 @@ void InputRecorder::line(const std::string& text) {
     held_ += '\n';
 }
 
+// Straight to the file (os::writeDirect, past stdio's buffer), so that what a failed write did not take
+// stays in held_ byte for byte and follows once there is room.
 void InputRecorder::writeHeld(const bool last) {
     if (!out_ || held_.empty()) return;
     errno = 0;

@@ -38,6 +38,14 @@ bool driverCommand(const std::string& op) {
     return false;
 }
 
+// A line as a message may quote it: control bytes shown as '?', and no longer than 80 characters.
+std::string quoted(const std::string& line) {
+    std::string text = line.substr(0, 80);
+    for (char& c : text)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f) c = '?';
+    return "\"" + text + (line.size() > 80 ? "...\"" : "\"");
+}
+
 enum class LineRead { kLine, kLastWithoutEnd, kEnd, kLineTooLong, kTooLarge };
 
 // The next line of `in` without its line end, reading no more than a recording can hold.
@@ -97,7 +105,7 @@ std::optional<SessionScript> readSessionScript(std::istream& in, std::string& er
         if (w.empty()) continue;
         // The recorder ends every line: a last one without its end was cut short as it was written.
         if (read == LineRead::kLastWithoutEnd) {
-            script.cutShort = "line " + std::to_string(lineNumber) + ": " + whole;
+            script.cutShort = "line " + std::to_string(lineNumber) + ": " + quoted(whole);
             break;
         }
         const std::string& op = w[0];
@@ -106,7 +114,7 @@ std::optional<SessionScript> readSessionScript(std::istream& in, std::string& er
             return std::nullopt;
         };
         if (!driverCommand(op))
-            return fail("\"" + whole + "\" is no command of a recording (a line damaged as it was written?)");
+            return fail(quoted(whole) + " is no command of a recording (a line damaged as it was written?)");
         long long a = 0, b = 0;
         InputStep s;
         if (op == "frames") {

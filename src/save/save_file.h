@@ -99,8 +99,7 @@ class SaveTransaction {
 bool recoverSaveFolder(const std::filesystem::path& dataDir);
 
 // Replaces dir/name with these bytes at once, atomically as writeSaveFile does, even inside a
-// SaveTransaction (for copies of the save files, which must be on the disk before the action, and for
-// the copies a recorded session starts from).
+// SaveTransaction (for copies of the save files, which must be on the disk before the action).
 bool writeSaveBytesNow(const std::filesystem::path& dir, std::string_view name,
                        std::span<const std::uint8_t> bytes);
 

@@ -355,7 +355,7 @@ TEST(SessionScriptTest, NamesADamagedLineAndLeavesOutALastLineCutShort) {
             continue;
         }
         ASSERT_TRUE(script) << error;
-        EXPECT_EQ(script->cutShort, "line 3: frames 6");
+        EXPECT_EQ(script->cutShort, "line 3: \"frames 6\"");
         ASSERT_EQ(script->steps.size(), 1u);
         EXPECT_EQ(script->steps[0].frames, 60);
     }
