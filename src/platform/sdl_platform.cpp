@@ -155,6 +155,11 @@ struct SdlPlatform::Impl {
     TTF_Font* bodyFont = nullptr;
     TTF_Font* edgeFont = nullptr;
     int fontType = 1;
+    // Face 1, IPA P Gothic, opened the first time a text asks for it; widths measured per face.
+    TTF_Font* proportionalBody = nullptr;
+    TTF_Font* proportionalEdge = nullptr;
+    int fontFace = 0;
+    std::unordered_map<std::uint64_t, std::pair<std::string, int>> widths;
     Uint8 alpha = 255;
     bool blending = false;
     SDL_Color key{255, 0, 255, 255};
@@ -313,7 +318,29 @@ struct SdlPlatform::Impl {
         SDL_FreeSurface(shot);
     }
     CachedText* renderText(std::string_view text, Color colour, Color edge, int type);
+    bool openProportionalFonts();
+    TTF_Font* body(int face) const { return face == 1 ? proportionalBody : bodyFont; }
 };
+
+// IPA P Gothic lies beside IPA Gothic, in Debian's package as beside lcq.exe.
+bool SdlPlatform::Impl::openProportionalFonts() {
+    if (proportionalBody) return true;
+    if (!TTF_WasInit() && TTF_Init() != 0) return false;
+    const std::string file = std::filesystem::path(options.fontPath).replace_filename("ipagp.ttf").string();
+    proportionalBody = TTF_OpenFont(file.c_str(), kFontPixels);
+    proportionalEdge = TTF_OpenFont(file.c_str(), kFontPixels);
+    if (!proportionalBody || !proportionalEdge) {
+        std::fprintf(stderr, "lcq: %s; texts stay in IPA Gothic\n", fontProblem(file).c_str());
+        if (proportionalBody) TTF_CloseFont(proportionalBody);
+        if (proportionalEdge) TTF_CloseFont(proportionalEdge);
+        proportionalBody = proportionalEdge = nullptr;
+        return false;
+    }
+    TTF_SetFontOutline(proportionalEdge, kEdgePixels);
+    TTF_SetFontHinting(proportionalBody, TTF_HINTING_LIGHT);
+    TTF_SetFontHinting(proportionalEdge, TTF_HINTING_LIGHT);
+    return true;
+}
 
 CachedText* SdlPlatform::Impl::renderText(std::string_view text, Color colour, Color edge, int type) {
     const std::uint64_t h = hashText(text, colour, edge, type);
@@ -334,11 +361,13 @@ CachedText* SdlPlatform::Impl::renderText(std::string_view text, Color colour, C
         }
     }
     const std::string s(text);
-    SDL_Surface* body = TTF_RenderUTF8_Blended(bodyFont, s.c_str(), sdlColour(colour));
+    const int face = type >> 1;
+    SDL_Surface* body = TTF_RenderUTF8_Blended(this->body(face), s.c_str(), sdlColour(colour));
     if (!body) return nullptr;
     SDL_Surface* composed = body;
-    if (type == 1) {
-        SDL_Surface* outline = TTF_RenderUTF8_Blended(edgeFont, s.c_str(), sdlColour(edge));
+    if ((type & 1) == 1) {
+        SDL_Surface* outline =
+            TTF_RenderUTF8_Blended(face == 1 ? proportionalEdge : edgeFont, s.c_str(), sdlColour(edge));
         if (outline) {
             SDL_Rect at{kEdgePixels, kEdgePixels, body->w, body->h};
             SDL_SetSurfaceBlendMode(body, SDL_BLENDMODE_BLEND);
@@ -520,9 +549,10 @@ void SdlPlatform::ShutdownPlatform() {
         m.audioOpen = false;
     }
     m.sounds.clear();
-    if (m.bodyFont) TTF_CloseFont(m.bodyFont);
-    if (m.edgeFont) TTF_CloseFont(m.edgeFont);
-    m.bodyFont = m.edgeFont = nullptr;
+    for (TTF_Font* f : {m.bodyFont, m.edgeFont, m.proportionalBody, m.proportionalEdge})
+        if (f) TTF_CloseFont(f);
+    m.bodyFont = m.edgeFont = m.proportionalBody = m.proportionalEdge = nullptr;
+    m.widths.clear();
     if (TTF_WasInit()) TTF_Quit();
     if (m.frame) SDL_DestroyTexture(m.frame);
     if (m.renderer) SDL_DestroyRenderer(m.renderer);
@@ -767,10 +797,29 @@ void SdlPlatform::SetFontType(int type) {
     impl_->fontType = type == 1 ? 1 : 0;
 }
 
+void SdlPlatform::SetFontFace(int face) {
+    Impl& m = *impl_;
+    m.fontFace = face == 1 && m.openProportionalFonts() ? 1 : 0;
+}
+
+int SdlPlatform::TextWidth(std::string_view utf8) {
+    Impl& m = *impl_;
+    if (!m.body(m.fontFace)) return 0;
+    const std::uint64_t h = hashText(utf8, 0, 0, m.fontFace);
+    const auto it = m.widths.find(h);
+    if (it != m.widths.end() && it->second.first == utf8) return it->second.second;
+    int w = 0, height = 0;
+    const std::string s(utf8);
+    if (TTF_SizeUTF8(m.body(m.fontFace), s.c_str(), &w, &height) != 0) w = 0;
+    if (m.widths.size() >= kTextCacheLimit) m.widths.clear();
+    m.widths[h] = {s, w};
+    return w;
+}
+
 void SdlPlatform::DrawText(int x, int y, std::string_view utf8, Color colour, Color edge) {
     Impl& m = *impl_;
     if (!m.renderer || utf8.empty()) return;
-    CachedText* t = m.renderText(utf8, colour, edge, m.fontType);
+    CachedText* t = m.renderText(utf8, colour, edge, m.fontType | (m.fontFace << 1));
     if (!t) return;
     m.prepare(t->texture);
     const int shift = m.fontType == 1 ? kEdgePixels : 0;

@@ -1,12 +1,12 @@
 // The first visit: the shop manager greets a new player, registers them as a member with the
 // starter deck and 10 points, introduces herself and hands over to the hub.
 #include "engine/assets.h"
+#include "engine/save_action.h"
 #include "engine/save_startup.h"
 #include "engine/scenes.h"
 #include "engine/sprite.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
-#include "engine/save_action.h"
 #include "shop/message_window.h"
 #include "shop/shop_parts.h"
 #include "shop/shop_scenes.h"
@@ -22,15 +22,15 @@ constexpr int kRegistrationPoints = 10;
 // The lines of the first visit, shown in this order; line 3 waits for the register button.
 // clang-format off
 constexpr DialogueLineSet kFirstVisitLines[] = {
-    {1, {{{"いらっしゃいませ～。", 15}}}},
-    {2, {{{"あっ！はじめての方ですね？", 15}}}},
-    {3, {{{"会員登録なさいますか？", 15}, {"只今ポイントサービス中ですよ♪", 35}}}},
-    {4, {{{"ありがとうございます！", 15}, {"ではお手数ですがこちらにお名前のご記入を――", 35}}}},
-    {5, {{{"ありがとうございます♪", 15}, {"ではこちら当店の会員証とサービスでお渡しして", 35}, {"いるスターターデッキです。どうぞ。", 55}}}},
-    {6, {{{"何か分からないこと等ございましたら何なりと", 15}, {"お申し付け下さい。", 35}}}},
-    {7, {{{"あっ、申し遅れました。", 15}, {"わたくし店長のピコルと申します。", 35}}}},
-    {8, {{{"以後お見知りおきを～。", 15}}}},
-    {9, {{{"それではどうぞごゆっくりお楽しみ下さい。", 15}}}},
+    {1, Msg("visit:talk:1", "いらっしゃいませ～。"), {15}},
+    {2, Msg("visit:talk:2", "あっ！はじめての方ですね？"), {15}},
+    {3, Msg("visit:talk:3", "会員登録なさいますか？\n只今ポイントサービス中ですよ♪"), {15, 35}},
+    {4, Msg("visit:talk:4", "ありがとうございます！\nではお手数ですがこちらにお名前のご記入を――"), {15, 35}},
+    {5, Msg("visit:talk:5", "ありがとうございます♪\nではこちら当店の会員証とサービスでお渡しして\nいるスターターデッキです。どうぞ。"), {15, 35, 55}},
+    {6, Msg("visit:talk:6", "何か分からないこと等ございましたら何なりと\nお申し付け下さい。"), {15, 35}},
+    {7, Msg("visit:talk:7", "あっ、申し遅れました。\nわたくし店長のピコルと申します。"), {15, 35}},
+    {8, Msg("visit:talk:8", "以後お見知りおきを～。"), {15}},
+    {9, Msg("visit:talk:9", "それではどうぞごゆっくりお楽しみ下さい。"), {15}},
 };
 // clang-format on
 constexpr int kFirstVisitLineCount = int(sizeof kFirstVisitLines / sizeof kFirstVisitLines[0]);
