@@ -20,6 +20,19 @@ struct CatalogueEntry {
 
 class MessageCatalogue {
   public:
+    MessageCatalogue() = default;
+    // The entries point into the file's bytes: a copy reads its own bytes again.
+    MessageCatalogue(const MessageCatalogue& other) { read(other.bytes_); }
+    MessageCatalogue& operator=(const MessageCatalogue& other) {
+        if (this != &other) read(other.bytes_);
+        return *this;
+    }
+    MessageCatalogue(MessageCatalogue&& other) noexcept { swap(other); }
+    MessageCatalogue& operator=(MessageCatalogue&& other) noexcept {
+        swap(other);
+        return *this;
+    }
+
     // Reads the bytes of a compiled catalogue (either byte order). A damaged file gives false and
     // an empty catalogue; entries without a context or without a translation are left out.
     bool read(std::string bytes);
@@ -34,6 +47,12 @@ class MessageCatalogue {
     bool empty() const { return entries_.empty(); }
 
   private:
+    // Swapping two strings keeps each buffer where it was, and so every entry's view of it.
+    void swap(MessageCatalogue& other) noexcept {
+        bytes_.swap(other.bytes_);
+        entries_.swap(other.entries_);
+    }
+
     std::string bytes_;
     std::vector<CatalogueEntry> entries_; // sorted by context
 };

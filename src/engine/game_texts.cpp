@@ -71,12 +71,12 @@ int shownWidth(const Game& g, Platform& p, const std::string_view text) {
 }
 
 int centredX(const Game& g, Platform& p, const std::string_view text) {
-    return (768 - shownWidth(g, p, text)) / 2;
+    return g.texts.japanese() ? bannerCentreX(text) : (768 - p.TextWidth(text)) / 2;
 }
 
 int centredBlockX(const Game& g, Platform& p, const std::span<const std::string> lines) {
     if (lines.empty()) return 384;
-    if (g.texts.japanese()) return centredX(g, p, lines[0]);
+    if (g.texts.japanese()) return bannerCentreX(lines[0]);
     int widest = 0;
     for (const std::string& line : lines)
         widest = std::max(widest, p.TextWidth(line));

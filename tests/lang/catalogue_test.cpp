@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +111,18 @@ TEST(MessageCatalogue, RefusesDamagedFiles) {
         EXPECT_FALSE(c.read(bytes));
         EXPECT_TRUE(c.empty());
     }
+}
+
+TEST(MessageCatalogue, CopiesAndMovesKeepTheirTexts) {
+    auto original = std::make_unique<MessageCatalogue>();
+    ASSERT_TRUE(original->read(moBytes(kSmall)));
+    MessageCatalogue copy(*original);
+    MessageCatalogue assigned;
+    assigned = *original;
+    MessageCatalogue moved(std::move(*original));
+    original.reset(); // a copy must not read the bytes of the catalogue it came from
+    for (const MessageCatalogue* c : {&copy, &assigned, &moved})
+        EXPECT_EQ(c->translate("shop:menu:7", "戻る"), "Back");
 }
 
 TEST(MessageCatalogue, MissingFileIsEmpty) {
