@@ -17,7 +17,7 @@ struct BoxEntry {
 // clang-format off
 constexpr BoxEntry kBoxes[] = {
     // title
-    {"title:trial",                  {140, 1, -1}},  // beside the logo, to the screen's right edge
+    {"title:trial",                  {80, 1, -1}},   // on the ribbon beside the logo
     {"title:credit",                 {440, 1, 384}},
     {"title:prompt",                 {300, 1, 384}},
     {"title:menu:",                  {200, 1, 384}}, // inside the menu bar (279..489)
@@ -106,6 +106,10 @@ constexpr BoxEntry kBoxes[] = {
     {"result:points",                {130, 1, -1}},
     {"result:menu:",                 {290, 1, 384}},
     {"result:learn:",                {700, 1, 384}},
+    // words drawn into pictures: the generator lays them out and checks that they fit
+    {"page:",                        {0, 0, -1}},
+    {"picture:",                     {0, 0, -1}},
+    {"art:",                         {0, 0, -1}},
 };
 // clang-format on
 

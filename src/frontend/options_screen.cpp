@@ -56,15 +56,29 @@ constexpr LanguageChoice kLanguageChoices[] = {
 };
 constexpr int kLanguageChoiceWidth = 62;
 
+// The yellow bracket around the chosen word: in Japanese one text of spaces whose width the fixed
+// face makes right ("[  ]" around "ON"); in the proportional face of a translation, a "[" and a "]"
+// placed by the word's measured width.
+void drawChosenBracket(Game& g, Platform& p, const char* bracket, int bracketX, std::string_view word,
+                       int wordX, int y) {
+    const Colours& c = g.colours;
+    if (g.texts.japanese()) {
+        p.DrawText(bracketX, y, bracket, c.yellow, c.black);
+        return;
+    }
+    p.DrawText(wordX - p.TextWidth("[") - 3, y, "[", c.yellow, c.black);
+    p.DrawText(wordX + p.TextWidth(word) + 3, y, "]", c.yellow, c.black);
+}
+
 void drawSwitchRow(Game& g, Platform& p, const Msg& label, int y, int enabled) {
     const Colours& c = g.colours;
     drawMsg(g, p, 285, y, label, c.white, c.black);
     p.DrawText(405, y, "ON", c.white, c.black);
     p.DrawText(455, y, "OFF", c.white, c.black);
     if (enabled)
-        p.DrawText(394, y, "[  ]", c.yellow, c.black);
+        drawChosenBracket(g, p, "[  ]", 394, "ON", 405, y);
     else
-        p.DrawText(444, y, "[   ]", c.yellow, c.black);
+        drawChosenBracket(g, p, "[   ]", 444, "OFF", 455, y);
 }
 
 void drawMain(Game& g, Platform& p) {
@@ -91,8 +105,8 @@ void drawLanguageRow(Game& g, Platform& p) {
     for (const LanguageChoice& l : kLanguageChoices) {
         p.DrawText(l.x, kLanguageRowY, l.label, c.white, c.black);
         if (shownLanguage(g) == l.language) {
-            p.DrawText(l.x - 7, kLanguageRowY, "[", c.yellow, c.black);
-            p.DrawText(l.x + kLanguageChoiceWidth - 6, kLanguageRowY, "]", c.yellow, c.black);
+            p.DrawText(l.x - p.TextWidth("[") - 3, kLanguageRowY, "[", c.yellow, c.black);
+            p.DrawText(l.x + p.TextWidth(l.label) + 3, kLanguageRowY, "]", c.yellow, c.black);
         }
     }
 }
@@ -103,7 +117,8 @@ void drawComfort(Game& g, Platform& p) {
     drawMsg(g, p, 285, 200, Msg("comfort:speed", "速度"), c.white, c.black);
     for (const SpeedChoice& s : kSpeedChoices) {
         drawMsg(g, p, s.x, 200, s.label, c.white, c.black);
-        if (g.comfort.speed == s.speed) p.DrawText(s.x - 10, 200, "[    ]", c.yellow, c.black);
+        if (g.comfort.speed == s.speed)
+            drawChosenBracket(g, p, "[    ]", s.x - 10, g.texts(s.label), s.x, 200);
     }
     drawSwitchRow(g, p, Msg("comfort:hints", "ヒント"), 240, g.comfort.hints);
     // Below the language row, inside frames one row taller than the options' own.

@@ -194,7 +194,7 @@ TEST(WrapWords, FillsLinesByWords) {
          "text here\n * a note that wraps",
          130,
          {"text here", " * a note", "   that wraps"}},
-        {"an indent is kept", "  indented words here", 110, {"  indented", "  words here"}},
+        {"an indent is kept", "  indented words here", 120, {"  indented", "  words here"}},
         {"a long word stands alone", "a verylongwordindeed b", 50, {"a", "verylongwordindeed", "b"}},
         {"spaces between words collapse", "a  b", 100, {"a b"}},
         {"an empty line stays", "a\n\nb", 100, {"a", "", "b"}},

@@ -84,9 +84,11 @@ int main(int argc, char** argv) {
             measure(e.translation) > measure(longestItem))
             longestItem = e.translation;
 
-    int misfits = 0;
+    int misfits = 0, measured = 0;
     for (const lcq::CatalogueEntry& e : catalogue.entries()) {
         const lcq::TextBox box = lcq::textBox(e.context);
+        if (box.lines == 0) continue; // drawn into a picture: the generator fits it
+        ++measured;
         std::string text = withSampleValues(std::string(e.translation), longestItem);
         if (longer) text = lengthened(text);
         const std::vector<std::string> lines = lcq::wrapWords(text, box.width, measure);
@@ -105,6 +107,6 @@ int main(int argc, char** argv) {
                     int(catalogue.entries().size()));
         return 0;
     }
-    std::printf("%d of %d texts do not fit their boxes\n", misfits, int(catalogue.entries().size()));
+    std::printf("%d of %d texts do not fit their boxes\n", misfits, measured);
     return misfits == 0 ? 0 : 1;
 }
