@@ -44,14 +44,14 @@ constexpr SpeedChoice kSpeedChoices[] = {
 
 // The language row names itself and its choices in both languages, so a player who reads only one
 // of them finds it whichever is chosen.
-constexpr int kLanguageRowY = 280;
+constexpr int kLanguageRowY = 272;
 struct LanguageChoice {
     Language language;
     const char* label;
     int x;
 };
 constexpr LanguageChoice kLanguageChoices[] = {
-    {Language::kJapanese, "日本語", 395},
+    {Language::kJapanese, "日本語", 385},
     {Language::kEnglish, "English", 465},
 };
 constexpr int kLanguageChoiceWidth = 62;
@@ -121,11 +121,13 @@ void drawComfort(Game& g, Platform& p) {
             drawChosenBracket(g, p, "[    ]", s.x - 10, g.texts(s.label), s.x, 200);
     }
     drawSwitchRow(g, p, Msg("comfort:hints", "ヒント"), 240, g.comfort.hints);
-    // Below the language row, inside frames one row taller than the options' own.
-    drawMsg(g, p, 275, kComfortRowY + 5, Msg("comfort:space", "Spaceキーを押す間は４倍速"), c.white, c.black);
-    drawMsg(g, p, 280, kComfortRowY + 35, Msg("comfort:back", "＊右クリックで戻ります＊"), c.yellow, c.black);
-    p.DrawBox(230, 123, 538, 372, c.white, false);
-    p.DrawBox(227, 120, 541, 375, c.white, false);
+    // Below the language row, inside frames a little taller than the options' own.
+    drawMsg(g, p, 275, kLanguageRowY + 24, Msg("comfort:space", "Spaceキーを押す間は４倍速"), c.white,
+            c.black);
+    drawMsg(g, p, 280, kLanguageRowY + 47, Msg("comfort:back", "＊右クリックで戻ります＊"), c.yellow,
+            c.black);
+    p.DrawBox(230, 123, 538, 343, c.white, false);
+    p.DrawBox(227, 120, 541, 346, c.white, false);
     drawLanguageRow(g, p);
 }
 

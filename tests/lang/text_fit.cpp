@@ -37,7 +37,8 @@ std::string withSampleValues(const std::string& text, const std::string& longest
     return out;
 }
 
-// Every paragraph 30 % longer, in words of five letters.
+// Every paragraph 30 % longer: a short one by letters added to its last word, a longer one by
+// added words of five letters.
 std::string lengthened(const std::string& text) {
     std::string out;
     std::size_t start = 0;
@@ -46,8 +47,13 @@ std::string lengthened(const std::string& text) {
         const std::string paragraph =
             text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         out += paragraph;
-        for (std::size_t added = 0; added < (paragraph.size() * 3 + 9) / 10; added += 6)
-            out += " xxxxx";
+        const std::size_t extra = (paragraph.size() * 3 + 9) / 10;
+        if (extra <= 5) {
+            out += std::string(extra, 'x');
+        } else {
+            for (std::size_t added = 0; added < extra; added += 6)
+                out += " xxxxx";
+        }
         if (end == std::string::npos) return out;
         out += '\n';
         start = end + 1;
@@ -103,8 +109,7 @@ int main(int argc, char** argv) {
     TTF_CloseFont(font);
     TTF_Quit();
     if (longer) {
-        std::printf("%d of %d boxes have no room for texts 30 %% longer\n", misfits,
-                    int(catalogue.entries().size()));
+        std::printf("%d of %d boxes have no room for texts 30 %% longer\n", misfits, measured);
         return 0;
     }
     std::printf("%d of %d texts do not fit their boxes\n", misfits, measured);
