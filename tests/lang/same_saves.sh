@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # The save files do not depend on the language: one script played in Japanese and in English leaves
-# every save file with the same bytes. The script's checks of drawn texts are left out, as they name
-# the Japanese texts. Usage: same_saves.sh REPLAY_DRIVER GAME_TEMPLATE SCRIPT
+# every save file with the same bytes. The script's checks of drawn texts and of pictures' files are
+# left out, as they name the Japanese ones. Usage: same_saves.sh REPLAY_DRIVER GAME_TEMPLATE SCRIPT
 set -u
 driver="$1" template="$2" script="$3"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-grep -v '^expect texts\.' "$script" > "$scratch/script.replay"
+grep -v -e '^expect texts\.' -e '^expect [^ ]*\.image ' "$script" > "$scratch/script.replay"
 for lang in ja en; do
   mkdir -p "$scratch/$lang"
   cp -r "$template/." "$scratch/$lang/"
-  if ! "$driver" --game-dir "$scratch/$lang" --seed 1 --no-render --lang "$lang" "$scratch/script.replay" > "$scratch/$lang.log" 2>&1; then
+  if ! "$driver" --game-dir "$scratch/$lang" --seed 1 --date 2013-10-05 --no-render --lang "$lang" "$scratch/script.replay" > "$scratch/$lang.log" 2>&1; then
     cat "$scratch/$lang.log"
     echo "the script failed in $lang"
     exit 1
