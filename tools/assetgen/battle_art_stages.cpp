@@ -287,14 +287,16 @@ void generateStages(Output& out) {
         Canvas stage(kW, kH);
         kPainters[static_cast<std::size_t>(i)](stage);
         fieldSpots(stage);
-        // The thumbnail shows the place itself, without the counters' plates and the hand tray.
-        const Canvas thumbnail = openThumbnail(stage, words(kStageNames[static_cast<std::size_t>(i)]));
+        // The thumbnail shows the place itself, without the counters' plates and the hand tray; its
+        // name is drawn after the stage is written, so that the stage counts as a picture without words.
+        const Canvas place = stage;
         calmPromptArea(stage, kCalmShades[static_cast<std::size_t>(i)],
                        kCalmStrength[static_cast<std::size_t>(i)]);
         hudPlates(stage);
         handTray(stage);
         out.picture("stg" + std::to_string(i), stage);
-        out.picture("stg" + std::to_string(i) + "s", thumbnail);
+        out.picture("stg" + std::to_string(i) + "s",
+                    openThumbnail(place, words(kStageNames[static_cast<std::size_t>(i)])));
     }
     for (int i = 3; i < 6; ++i)
         out.picture("stg" + std::to_string(i) + "s", lockedThumbnail(i - 3));
