@@ -48,11 +48,11 @@ bool MessageCatalogue::read(std::string bytes) {
             entries_.clear();
             return false;
         }
+        // A plural entry keeps its first form: the game's texts have none, but a catalogue may.
+        translation = translation.substr(0, translation.find('\0'));
         const std::size_t end = key.find(kContextEnd);
         if (end == std::string_view::npos || translation.empty()) continue;
-        // A plural entry keeps its first form: the game's texts have none, but a catalogue may.
-        entries_.push_back(
-            {key.substr(0, end), key.substr(end + 1), translation.substr(0, translation.find('\0'))});
+        entries_.push_back({key.substr(0, end), key.substr(end + 1), translation});
     }
     std::sort(entries_.begin(), entries_.end(),
               [](const CatalogueEntry& a, const CatalogueEntry& b) { return a.context < b.context; });

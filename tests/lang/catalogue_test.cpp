@@ -85,6 +85,15 @@ TEST(MessageCatalogue, FindsTextsByContextInEitherByteOrder) {
     }
 }
 
+TEST(MessageCatalogue, APluralEntryKeepsItsFirstFormAndAnEmptyOneIsLeftOut) {
+    MessageCatalogue c;
+    ASSERT_TRUE(c.read(moBytes({{std::string("a\x04") + "一", std::string("one\0many", 8)},
+                                {std::string("b\x04") + "二", std::string("\0two", 4)}})));
+    ASSERT_EQ(c.entries().size(), 1u);
+    EXPECT_EQ(c.translate("a", "一"), "one");
+    EXPECT_EQ(c.find("b"), nullptr);
+}
+
 TEST(MessageCatalogue, RefusesDamagedFiles) {
     const std::string good = moBytes(kSmall);
     std::string badMagic = good;
