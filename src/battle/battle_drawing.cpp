@@ -5,7 +5,7 @@
 #include "cards/card_texts.h"
 #include "engine/card_panel.h"
 #include "engine/game_texts.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "platform/platform.h"
 
 #include <algorithm>

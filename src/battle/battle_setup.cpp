@@ -5,7 +5,7 @@
 #include "cards/catalogue.h"
 #include "engine/assets.h"
 #include "engine/game_texts.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "platform/platform.h"
 

@@ -9,7 +9,7 @@
 #include "engine/assets.h"
 #include "engine/card_panel.h"
 #include "engine/game_texts.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "state/game.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets.h"
 #include "engine/game_texts.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "platform/platform.h"
 #include "state/game.h"
 

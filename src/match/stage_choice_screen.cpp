@@ -2,7 +2,7 @@
 // tournament match is always fought on the arena and passes straight on.
 #include "engine/assets.h"
 #include "engine/game_texts.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "match/match_screens.h"
 #include "platform/platform.h"

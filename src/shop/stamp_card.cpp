@@ -2,7 +2,7 @@
 // prize the stamps are worth now.
 #include "engine/assets.h"
 #include "engine/game_texts.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "platform/platform.h"
 #include "shop/shop_parts.h"

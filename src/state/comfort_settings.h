@@ -1,6 +1,6 @@
 #pragma once
 // The player's comfort settings: the pace of play, the hints for right clicks and the language. All
-// are off (normal pace, no hints, Japanese) until the player turns them on; engine/comfort_settings keeps
+// are off (normal pace, no hints, Japanese) until the player turns them on; engine/comfort_file keeps
 // them in their own file.
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 // lcq-replay: runs the real game headless with virtual time, a fixed random seed and input from a
-// script, and saves screenshots and the game state as JSON. See the README for the script language.
+// script, and saves screenshots and the game state as JSON. See docs/replay-driver.md for the script
+// language.
 #include "app/input_recorder.h"
 #include "app/main_loop.h"
 #include "app/session_files.h"
@@ -9,8 +10,8 @@
 #include "battle_invariants.h"
 #include "cards/catalogue.h"
 #include "engine/assets.h"
-#include "engine/comfort_settings.h"
-#include "engine/scenes.h"
+#include "engine/comfort_file.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "frontend/frontend_screens.h"
 #include "kill_switch.h"

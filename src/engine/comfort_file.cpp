@@ -1,4 +1,4 @@
-#include "engine/comfort_settings.h"
+#include "engine/comfort_file.h"
 
 #include "cards/texts.h"
 #include "engine/game_texts.h"
