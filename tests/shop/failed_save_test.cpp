@@ -238,7 +238,7 @@ TEST_F(FailedSaveTest, TheNoticeTellsTheDiskFromAFolderThatRefuses) {
     struct Case {
         const char* name;
         int error;        // what the write fails with, or 0 for a folder where pdata2 belongs
-        const char* text; // the notice
+        std::string_view text; // the notice
     };
     const Case cases[] = {
         {"no room", ENOSPC, kSaveFailedText},
