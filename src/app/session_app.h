@@ -2,18 +2,20 @@
 // The game program's two ways to run: playing (recorded into replays/ unless turned off) and
 // watching a recorded session in the window.
 #include <filesystem>
+#include <string>
 
 namespace lcq {
 
 struct PlayOptions {
     bool record = true;
+    std::string noDisplayMessage; // what to say when no display opens; empty: the general advice
 };
 
 // Plays the game from the current folder (the game folder); the program's exit status.
 int playGame(const PlayOptions& options);
-// Shows the session of `script` in the window at normal speed, on a scratch copy of the game folder
-// holding the session's save files, so the player's own saves are never touched.
-int watchSession(const std::filesystem::path& script);
+// Shows the session of `script` in the window at normal speed, in a scratch folder holding the
+// session's save files, so the player's own saves are never touched.
+int watchSession(const std::filesystem::path& script, const PlayOptions& options);
 
 // The program's version, as reports name it.
 const char* programVersion();

@@ -12,6 +12,15 @@ namespace lcq {
 // written (with slashes), so a caller creating a new file gets the name it asked for.
 std::filesystem::path resolveGamePath(std::string_view gameName);
 
+// The folder the game's pictures and sounds are read from, set once at start: an installed game's
+// read-only data, while the save files stay in the working folder. Empty (as it starts) means the
+// working folder, where a game folder of its own keeps both.
+void setAssetFolder(const std::filesystem::path& folder);
+const std::filesystem::path& assetFolder();
+// A picture's or sound's name ("DATA\bg00", "SE\03") found in the asset folder, as resolveGamePath
+// finds it in the working folder.
+std::filesystem::path resolveAssetPath(std::string_view gameName);
+
 // A path as UTF-8 text, for SDL's file functions and messages (on Windows a path's own characters are
 // wide, and its narrow form would use the system's code page).
 std::string utf8Path(const std::filesystem::path& path);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -388,11 +389,65 @@ void SdlPlatform::SetWindowCaption(std::string_view utf8) {
 void SdlPlatform::SetScreenMode(int, int, int, int) {}
 void SdlPlatform::SetWindowedMode(bool) {}
 
+namespace {
+
+// The desktop entry's StartupWMClass and the installed game's id.
+constexpr char kWindowClass[] = "org.luminouscardquest.LuminousCardQuest";
+
+// The window's icon from a PNG file; a file that is missing leaves the system's own (on Windows, the
+// icon lcq.exe carries).
+void setWindowIcon(SDL_Window* window, const std::string& file) {
+    if (file.empty()) return;
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+bool showsWindows(const char* requestedDriver) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && !refusesVideoDriver(driver, requestedDriver);
+}
+
+// Starts SDL's video on a driver that shows the window. SDL's own choice comes first; when it falls
+// through to a driver that shows nothing while the environment names a display, that display's driver
+// is asked for by name again after short waits, so that a display that turned one connection away is
+// still found. A driver the player named (SDL_VIDEODRIVER) is taken as it is. False when video did
+// not start at all (SDL's error says why); true with a refused driver when no display opened.
+bool startVideo(const char* requestedDriver) {
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (requestedDriver && *requestedDriver) return started;
+    if (started && showsWindows(requestedDriver)) return true;
+    const std::string drivers = displayDriversToRetry(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    if (drivers.empty()) return started;
+    const std::string sdlChoice = started ? SDL_GetCurrentVideoDriver() : SDL_GetError();
+    int attempts = 1;
+    for (const int wait : kDisplayRetryMillis) {
+        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Delay(Uint32(wait));
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        const bool again = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        ++attempts;
+        if (again) {
+            std::fprintf(stderr, "lcq: the display opened on attempt %d (SDL first chose %s)\n", attempts,
+                         sdlChoice.c_str());
+            return true;
+        }
+    }
+    // As SDL left it without the display: its fallback, which the caller refuses.
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+} // namespace
+
 bool SdlPlatform::displayOpens() {
     const char* requestedDriver = std::getenv("SDL_VIDEODRIVER");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    bool opens = !refusesVideoDriver(driver ? driver : "", requestedDriver);
+    if (!startVideo(requestedDriver)) {
+        SDL_Quit();
+        return false;
+    }
+    bool opens = showsWindows(requestedDriver);
     if (opens) {
         SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
         opens = window != nullptr;
@@ -418,15 +473,23 @@ int SdlPlatform::InitPlatform() {
     // Stretched sprites are drawn nearest-neighbour, as the game's pictures are pixel art; only the
     // finished 768x480 picture is smoothed when the window scales it.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // On Windows the window is sized in the desktop's scaled units, as the manifest declares the game
+    // aware of the display's scale: the picture stays as large as the desktop's other windows, and sharp.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
+    // The window's class (X11) and application id (Wayland), which the desktop entry names
+    // (StartupWMClass), so that the desktop shows the game's name and icon for the window. SDL reads
+    // them from the environment; one the player set is kept.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
+    if (SDL_Init(SDL_INIT_EVENTS) != 0 || !startVideo(m.options.headless ? "dummy" : requestedDriver)) {
         std::fprintf(stderr, "lcq: cannot start the display: %s\n", SDL_GetError());
+        SDL_Quit();
         return -1;
     }
     m.sdlStarted = true;
     // Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!m.options.headless && refusesVideoDriver(driver ? driver : "", requestedDriver)) {
-        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+    if (!m.options.headless && !showsWindows(requestedDriver)) {
+        std::fprintf(stderr, "%s\n", m.options.noDisplayMessage.c_str());
         ShutdownPlatform();
         return -1;
     }
@@ -441,6 +504,7 @@ int SdlPlatform::InitPlatform() {
         m.window = SDL_CreateWindow(m.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     kGameWidth, kGameHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (m.window) {
+            setWindowIcon(m.window, m.options.windowIcon);
             m.renderer = SDL_CreateRenderer(m.window, -1,
                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                                 SDL_RENDERER_TARGETTEXTURE);
@@ -644,12 +708,9 @@ void SdlPlatform::SetColorKey(int r, int g, int b) {
 namespace {
 
 // Without drawing a picture is only checked: a bitmap's signature and a sane size in its header.
-bool readBitmapHeader(const std::filesystem::path& file, int& width, int& height) {
-    SDL_RWops* f = SDL_RWFromFile(utf8Path(file).c_str(), "rb");
-    if (!f) return false;
+bool readBitmapHeader(SDL_RWops* f, int& width, int& height) {
     unsigned char h[26] = {};
     const bool read = SDL_RWread(f, h, 1, sizeof h) == sizeof h;
-    SDL_RWclose(f);
     if (!read || h[0] != 'B' || h[1] != 'M') return false;
     auto le32 = [&h](int at) {
         return std::int32_t(h[at] | h[at + 1] << 8 | h[at + 2] << 16 | h[at + 3] << 24);
@@ -659,16 +720,14 @@ bool readBitmapHeader(const std::filesystem::path& file, int& width, int& height
     return width > 0 && width <= 16384 && height > 0 && height <= 16384;
 }
 
-} // namespace
-
-int SdlPlatform::LoadImage(std::string_view path) {
-    Impl& m = *impl_;
-    const std::filesystem::path file = resolveGamePath(path);
+// Decodes a bitmap from `source` (closed here) into a new image handle; -1 when it is not one.
+int loadImageFrom(SdlPlatform::Impl& m, std::string_view name, SDL_RWops* source) {
+    if (!source) return -1;
     Image img;
     img.live = true;
-    img.name = std::string(path);
+    img.name = std::string(name);
     if (m.renderer) {
-        SDL_Surface* loaded = SDL_LoadBMP(utf8Path(file).c_str());
+        SDL_Surface* loaded = SDL_LoadBMP_RW(source, 1);
         if (!loaded) return -1;
         SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
         SDL_FreeSurface(loaded);
@@ -682,8 +741,11 @@ int SdlPlatform::LoadImage(std::string_view path) {
             SDL_FreeSurface(surface);
             return -1;
         }
-    } else if (!m.initialised || m.options.drawing || !readBitmapHeader(file, img.width, img.height)) {
-        return -1;
+    } else {
+        const bool read =
+            m.initialised && !m.options.drawing && readBitmapHeader(source, img.width, img.height);
+        SDL_RWclose(source);
+        if (!read) return -1;
     }
     for (std::size_t i = 0; i < m.images.size(); ++i) {
         if (!m.images[i].live) {
@@ -693,6 +755,17 @@ int SdlPlatform::LoadImage(std::string_view path) {
     }
     m.images.push_back(std::move(img));
     return int(m.images.size() - 1);
+}
+
+} // namespace
+
+int SdlPlatform::LoadImage(std::string_view path) {
+    return loadImageFrom(*impl_, path, SDL_RWFromFile(utf8Path(resolveAssetPath(path)).c_str(), "rb"));
+}
+
+int SdlPlatform::LoadImageFromMemory(std::string_view name, const unsigned char* bytes, std::size_t size) {
+    const int length = int(std::min<std::size_t>(size, INT_MAX));
+    return loadImageFrom(*impl_, name, SDL_RWFromConstMem(bytes, length));
 }
 
 void SdlPlatform::DeleteAllImages() {
@@ -781,7 +854,7 @@ void SdlPlatform::DrawText(int x, int y, std::string_view utf8, Color colour, Co
 int SdlPlatform::LoadSound(std::string_view path, int, int) {
     Impl& m = *impl_;
     if (!m.audioOpen) return -1;
-    const std::filesystem::path file = resolveGamePath(path);
+    const std::filesystem::path file = resolveAssetPath(path);
     Mix_Chunk* chunk = Mix_LoadWAV(utf8Path(file).c_str());
     if (!chunk) {
         m.noteMissingSound(path);
@@ -820,7 +893,7 @@ void SdlPlatform::PlaySoundFile(std::string_view path, int playType) {
     if (!m.audioOpen) return;
     Mix_HaltChannel(kFileSlotChannel);
     if (m.fileSlotChunk) Mix_FreeChunk(m.fileSlotChunk);
-    m.fileSlotChunk = Mix_LoadWAV(utf8Path(resolveGamePath(path)).c_str());
+    m.fileSlotChunk = Mix_LoadWAV(utf8Path(resolveAssetPath(path)).c_str());
     if (!m.fileSlotChunk) {
         m.noteMissingSound(path);
         return;

@@ -29,5 +29,33 @@ TEST_F(GamePathTest, FindsFilesWrittenTheGamesWay) {
         EXPECT_EQ(resolveGamePath(c.written).string(), c.found) << c.written;
 }
 
+// The pictures and sounds are found in the asset folder, whatever the working folder holds; the
+// working folder keeps the save files.
+TEST_F(GamePathTest, FindsPicturesAndSoundsInTheAssetFolder) {
+    const std::filesystem::path installed = folder / "install";
+    std::filesystem::create_directories(installed / "DATA" / "HLP");
+    std::filesystem::create_directories(installed / "SE");
+    std::ofstream(installed / "DATA" / "SH00") << "  ";
+    std::ofstream(installed / "DATA" / "HLP" / "help01") << "  ";
+    std::ofstream(installed / "SE" / "03") << "RIFF";
+    writePicture("SH00"); // a file of the same name in the working folder is not the one read
+    setAssetFolder(installed);
+    struct Case {
+        const char* written;
+        std::filesystem::path found;
+    };
+    const Case cases[] = {
+        {"DATA\\sh00", installed / "DATA/SH00"},
+        {".\\data\\hlp\\HELP01", installed / "DATA/HLP/help01"},
+        {"SE\\03", installed / "SE/03"},
+        {"DATA\\missing", installed / "DATA/missing"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(resolveAssetPath(c.written), c.found) << c.written;
+    EXPECT_EQ(resolveGamePath("DATA\\sh00").string(), "DATA/SH00") << "saves stay in the working folder";
+    setAssetFolder({});
+    EXPECT_EQ(resolveAssetPath("DATA\\sh00").string(), "DATA/SH00") << "no asset folder: the working one";
+}
+
 } // namespace
 } // namespace lcq

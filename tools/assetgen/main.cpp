@@ -1,6 +1,8 @@
 // lcq-assetgen GAMEDIR [--contact-sheet DIR]: draws every picture of the game into GAMEDIR/DATA/ and
-// writes review sheets of them (to DIR, by default the folder that holds GAMEDIR).
-// lcq-assetgen --icons DIR: draws the desktop icon into DIR/hicolor/NxN/apps/luminous-card-quest.png.
+// the window's icon into GAMEDIR/icon.png, and writes review sheets of them (to DIR, by default the
+// folder that holds GAMEDIR).
+// lcq-assetgen --icons DIR: draws the desktop icon into DIR/hicolor/NxN/apps/luminous-card-quest.png,
+// and the program's icon on Windows into DIR/luminous-card-quest.ico.
 #include "generators.h"
 #include "icons.h"
 
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
         assetgen::generateBattleArt(out);
         assetgen::generateScreens(out);
         assetgen::generatePages(out);
+        assetgen::writeWindowIcon(gameDir / "icon.png");
         out.writeContactSheets(sheetDir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "lcq-assetgen: %s\n", e.what());
