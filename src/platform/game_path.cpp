@@ -49,10 +49,6 @@ std::filesystem::path gAssetFolder;
 
 } // namespace
 
-std::filesystem::path resolveGamePath(std::string_view gameName) {
-    return resolveBelow({}, gameName);
-}
-
 void setAssetFolder(const std::filesystem::path& folder) {
     gAssetFolder = folder;
 }

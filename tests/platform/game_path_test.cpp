@@ -7,6 +7,7 @@
 namespace lcq {
 namespace {
 
+// Without an asset folder names are found in the working folder (the test's game folder).
 class GamePathTest : public lcq::testing::GameFolderTest {};
 
 TEST_F(GamePathTest, FindsFilesWrittenTheGamesWay) {
@@ -26,11 +27,11 @@ TEST_F(GamePathTest, FindsFilesWrittenTheGamesWay) {
         {"nowhere\\at\\all", "nowhere/at/all"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(resolveGamePath(c.written).string(), c.found) << c.written;
+        EXPECT_EQ(resolveAssetPath(c.written).string(), c.found) << c.written;
 }
 
-// The pictures and sounds are found in the asset folder, whatever the working folder holds; the
-// working folder keeps the save files.
+// The pictures and sounds are found in the asset folder, whatever the working folder holds; without an
+// asset folder, in the working folder (as above).
 TEST_F(GamePathTest, FindsPicturesAndSoundsInTheAssetFolder) {
     const std::filesystem::path installed = folder / "install";
     std::filesystem::create_directories(installed / "DATA" / "HLP");
@@ -52,7 +53,6 @@ TEST_F(GamePathTest, FindsPicturesAndSoundsInTheAssetFolder) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(resolveAssetPath(c.written), c.found) << c.written;
-    EXPECT_EQ(resolveGamePath("DATA\\sh00").string(), "DATA/SH00") << "saves stay in the working folder";
     setAssetFolder({});
     EXPECT_EQ(resolveAssetPath("DATA\\sh00").string(), "DATA/SH00") << "no asset folder: the working one";
 }
