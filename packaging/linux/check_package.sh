@@ -8,7 +8,7 @@
 #   XDG_DATA_HOME, says it made the player's game folder, reaches the title and leaves the data folder
 #   as it was; the player's folder holds only the player's files, never a picture or a sound;
 #   save files made there survive the next start, and a folder an older version filled with copies
-#   of the pictures and sounds loses the copies and keeps the saves;
+#   of the pictures, sounds and texts loses the copies and keeps the saves;
 #   without a display the installed game gives an installed game's advice.
 # Usage: check_package.sh BUILD_DIR LCQ_REPLAY
 set -euo pipefail
@@ -48,6 +48,7 @@ dpkg -x "$deb" "$root"
 data="$root/usr/share/games/$name"
 for file in usr/games/lcq "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
     usr/share/man/man6/lcq.6.gz "usr/share/games/$name/VERSION" "usr/share/doc/$name/copyright" \
+    "usr/share/games/$name/LANG/en.mo" \
     usr/share/icons/hicolor/16x16/apps/$name.png usr/share/icons/hicolor/256x256/apps/$name.png \
     usr/share/icons/hicolor/512x512/apps/$name.png "usr/share/games/$name/icon.png"; do
   [ -s "$root/$file" ] || fail "the package lacks $file"
@@ -121,7 +122,7 @@ only_players_files() {
   stray="$(cd "$folder" && find . -type f ! -path './replays/*' ! -name lcq.lock \
     ! -regex '\./DATA/\(pdata[0-2]\|ddata[0-8]\|card[0-9]+\|savet\|sys0\)')"
   [ -z "$stray" ] || fail "the player's folder holds files that are not the player's: $stray"
-  [ ! -e "$folder/SE" ] || fail "the player's folder has an SE folder"
+  [ ! -e "$folder/SE" ] && [ ! -e "$folder/LANG" ] || fail "the player's folder has an SE or a LANG folder"
 }
 
 start_to_title
@@ -158,15 +159,16 @@ start_to_title
 grep -q "made your game folder" "$scratch/said" && fail "a second start said it made the folder"
 only_players_files
 
-# The folder as an older version left it: a copy of every picture and sound, and the version it came from.
+# The folder as an older version left it: a copy of every picture, sound and text, and the version it
+# came from.
 cp -r "$data/DATA/." "$folder/DATA/"
-cp -r "$data/SE" "$folder/SE"
+cp -r "$data/SE" "$data/LANG" "$folder/"
 echo "0.9.0 0" >"$folder/.game-version"
 chmod -R u+w "$folder"
 owned_by_player "$folder"
-copies="$(cd "$data" && find DATA SE -type f | wc -l)"
+copies="$(cd "$data" && find DATA SE LANG -type f | wc -l)"
 start_to_title
-grep -q "removed $copies copies of pictures and sounds" "$scratch/said" ||
+grep -q "removed $copies copies of the game's pictures, sounds and texts" "$scratch/said" ||
   fail "the old copies were not removed: $(cat "$scratch/said")"
 (cd "$folder" && sha256sum --quiet -c "$scratch/saves.sum") || fail "removing the old copies changed the save files"
 [ ! -e "$folder/.game-version" ] || fail "the old copy's version file is still there"

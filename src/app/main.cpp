@@ -8,6 +8,7 @@
 // no installed data beside it runs from the current folder. On Windows the game runs from the folder of
 // lcq.exe, which the player unpacked from the zip, and its saves go into that folder's DATA\.
 #include "app/session_app.h"
+#include "cards/texts.h"
 #include "lcq_version.h"
 #include "platform/game_folder.h"
 #include "platform/game_path.h"
@@ -27,8 +28,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
-    "usage: lcq [--game-dir DIR] [--no-record] [--watch REPLAY] [--version] [--check-display] [--help]\n"
+    "usage: lcq [--game-dir DIR] [--lang ja|en] [--no-record] [--watch REPLAY] [--version] "
+    "[--check-display]\n"
+    "           [--help]\n"
     "  --game-dir DIR   run from DIR: its DATA/ and SE/ hold the pictures and sounds and the saves\n"
+    "  --lang ja|en     play in Japanese or English this time (the comfort settings keep the choice)\n"
     "  --no-record      play without recording the session into replays/\n"
     "  --watch REPLAY   show a recorded session in the window\n"
     "  --version        print the version and exit\n"
@@ -59,7 +63,7 @@ bool enterOwnFolder(const fs::path& folder) {
     return lockFolder(here);
 }
 
-// Runs from the player's folder, reading the pictures and sounds from `installed`.
+// Runs from the player's folder, reading the pictures, sounds and texts from `installed`.
 bool enterPlayerFolder(const fs::path& installed) {
     const fs::path folder = lcq::playerGameFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (folder.empty()) {
@@ -78,11 +82,11 @@ bool enterPlayerFolder(const fs::path& installed) {
     if (made) std::fprintf(stderr, "lcq: made your game folder %s\n", lcq::utf8Path(folder).c_str());
     if (result.copiesRemoved > 0)
         std::fprintf(stderr,
-                     "lcq: removed %d copies of pictures and sounds an earlier version had put in %s; the "
-                     "game reads them from %s\n",
+                     "lcq: removed %d copies of the game's pictures, sounds and texts an earlier version had "
+                     "put in %s; the game reads them from %s\n",
                      result.copiesRemoved, lcq::utf8Path(folder).c_str(), lcq::utf8Path(installed).c_str());
     if (result.copiesKept > 0)
-        std::fprintf(stderr, "lcq: %d old copies of pictures and sounds in %s could not be removed\n",
+        std::fprintf(stderr, "lcq: %d old copies of the game's files in %s could not be removed\n",
                      result.copiesKept, lcq::utf8Path(folder).c_str());
     lcq::setAssetFolder(fs::absolute(installed, ec));
     fs::current_path(folder, ec);
@@ -130,6 +134,15 @@ int main(int argc, char** argv) {
         if (arg == "--watch" && i + 1 < argc) {
             std::error_code ec;
             watch = fs::absolute(argv[++i], ec); // named from where the program was started
+            continue;
+        }
+        if (arg == "--lang" && i + 1 < argc) {
+            lcq::Language language = lcq::Language::kJapanese;
+            if (!lcq::languageOfCode(argv[++i], language)) {
+                std::fprintf(stderr, "lcq: --lang takes ja or en\n");
+                return 2;
+            }
+            options.language = static_cast<int>(language);
             continue;
         }
         if (arg == "--game-dir" && i + 1 < argc) {

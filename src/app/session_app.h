@@ -8,6 +8,7 @@ namespace lcq {
 
 struct PlayOptions {
     bool record = true;
+    int language = -1;            // a language for this run (Language), -1 the comfort settings' own
     std::string noDisplayMessage; // what to say when no display opens; empty: the general advice
 };
 

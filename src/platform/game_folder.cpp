@@ -12,12 +12,14 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kFolderName[] = "luminous-card-quest";
-// The folders of the game's pictures and sounds, which earlier versions copied.
-constexpr const char* kDataFolders[] = {"DATA", "SE"};
+// The folders of the game's data, which earlier versions copied: the pictures, the sounds and the texts
+// of the languages other than Japanese.
+constexpr const char* kDataFolders[] = {"DATA", "SE", "LANG"};
 
-// Removes the player's copies of the installed files below `name` (DATA or SE), then the folders below
-// it that are left empty, deepest first; the top folder itself goes only when it is SE/ and empty. A
-// copy that cannot be removed is counted and left: the game plays on without it.
+// Removes the player's copies of the installed files below `name` (DATA, SE or LANG), then the folders
+// below it that are left empty, deepest first; the top folder itself goes too when it is left empty,
+// except DATA/, where the save files live. A copy that cannot be removed is counted and left: the game
+// plays on without it.
 void removeCopies(const fs::path& installed, const fs::path& folder, const char* name, FolderResult& result) {
     const fs::path source = installed / name;
     const fs::path copies = folder / name;
@@ -38,7 +40,7 @@ void removeCopies(const fs::path& installed, const fs::path& folder, const char*
     }
     for (auto it = subfolders.rbegin(); it != subfolders.rend(); ++it)
         if (fs::is_empty(*it, ec)) fs::remove(*it, ec);
-    if (std::string_view(name) == "SE" && fs::is_empty(copies, ec)) fs::remove(copies, ec);
+    if (std::string_view(name) != "DATA" && fs::is_empty(copies, ec)) fs::remove(copies, ec);
 }
 
 } // namespace

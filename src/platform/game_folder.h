@@ -1,7 +1,8 @@
 #pragma once
-// Where the game's files live. An installed game keeps its pictures and sounds read-only in one place
-// (/usr/share/games/luminous-card-quest) and reads them from there; each player has a folder of their
-// own for what is theirs: the save files in its DATA/, comfort.txt, screenshots and recordings.
+// Where the game's files live. An installed game keeps its pictures, sounds and the texts of other
+// languages read-only in one place (/usr/share/games/luminous-card-quest) and reads them from there;
+// each player has a folder of their own for what is theirs: the save files in its DATA/, comfort.txt,
+// screenshots and recordings.
 #include <filesystem>
 #include <string>
 
@@ -37,10 +38,10 @@ struct FolderResult {
 };
 
 // Makes the player's `folder` and its DATA/ (where the save files go) when they are missing. A folder an
-// earlier version filled with copies of the pictures and sounds loses them: each file of its DATA/ and
-// SE/ that has the name of one of `installed`'s pictures or sounds, the folders that leaves empty, and
-// the version file of the copy. The save files, and anything else whose name is not one of the game's
-// pictures and sounds, are never touched. Only a folder that cannot be made is a failure.
+// earlier version filled with copies of the pictures, sounds and texts loses them: each file of its
+// DATA/, SE/ and LANG/ that has the name of one of `installed`'s files, the folders that leaves empty,
+// and the version file of the copy. The save files, and anything else whose name is not one of the
+// game's own files, are never touched. Only a folder that cannot be made is a failure.
 FolderResult prepareGameFolder(const std::filesystem::path& installed, const std::filesystem::path& folder);
 
 } // namespace lcq
