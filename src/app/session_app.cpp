@@ -6,6 +6,7 @@
 #include "app/session_files.h"
 #include "app/session_player.h"
 #include "engine/comfort_file.h"
+#include "engine/save_startup.h"
 #include "lcq_version.h"
 #include "platform/game_folder.h"
 #include "platform/game_path.h"
