@@ -12,8 +12,9 @@ PACKAGES=(
   fonts-ipafont-gothic nlohmann-json3-dev
   libgtest-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-utils
   desktop-file-utils appstream dpkg-dev file
+  gettext
 )
 # The Windows build: the mingw-w64 cross compiler, Wine to run its tests, and freetype, whose source
 # version the Windows libraries are built from.

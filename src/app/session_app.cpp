@@ -6,10 +6,13 @@
 #include "app/session_files.h"
 #include "app/session_player.h"
 #include "engine/comfort_file.h"
+#include "engine/save_startup.h"
 #include "lcq_version.h"
+#include "platform/game_folder.h"
 #include "platform/game_path.h"
 #include "platform/os.h"
 #include "platform/sdl_platform.h"
+#include "save/save_file.h"
 #include "state/game.h"
 
 #include <algorithm>
@@ -45,8 +48,8 @@ std::uint32_t newSeed() {
     return device();
 }
 
-// A scratch game folder for a watch: the pictures and sounds linked from the game folder, the save
-// files those of the session.
+// A scratch game folder for a watch: its DATA/ holds the save files of the session. The pictures and
+// sounds are read where they always are (the asset folder).
 struct ScratchFolder {
     fs::path path;
     ~ScratchFolder() {
@@ -55,7 +58,7 @@ struct ScratchFolder {
     }
 };
 
-bool makeScratchFolder(ScratchFolder& scratch, const fs::path& gameDir, const fs::path& saves) {
+bool makeScratchFolder(ScratchFolder& scratch, const fs::path& saves) {
     std::error_code ec;
     // A new folder of a random name in the temporary folder, made by this call alone.
     std::random_device random;
@@ -63,21 +66,15 @@ bool makeScratchFolder(ScratchFolder& scratch, const fs::path& gameDir, const fs
         const fs::path candidate = fs::temp_directory_path() / ("lcq-watch-" + std::to_string(random()));
         if (fs::create_directory(candidate, ec)) scratch.path = candidate;
     }
-    if (scratch.path.empty()) return false;
-    fs::create_directory(scratch.path / "DATA", ec);
-    const std::vector<std::string> saveNames = sessionSaveFileNames();
-    for (fs::directory_iterator it(gameDir / "DATA", ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (std::find(saveNames.begin(), saveNames.end(), name) != saveNames.end()) continue;
-        fs::create_symlink(fs::absolute(it->path()), scratch.path / "DATA" / name, ec);
-        // Windows makes symbolic links only for administrators or in developer mode: copy instead.
-        if (ec) fs::copy_file(it->path(), scratch.path / "DATA" / name, ec);
-        if (ec) return false;
-    }
-    if (fs::exists(gameDir / "SE"))
-        fs::create_directory_symlink(fs::absolute(gameDir / "SE"), scratch.path / "SE", ec);
-    if (ec) return false;
+    if (scratch.path.empty() || !fs::create_directory(scratch.path / "DATA", ec)) return false;
     return saves.empty() || installSaveFiles(saves, scratch.path / "DATA");
+}
+
+SdlPlatformOptions platformOptionsFor(const PlayOptions& options) {
+    SdlPlatformOptions platformOptions;
+    if (!options.noDisplayMessage.empty()) platformOptions.noDisplayMessage = options.noDisplayMessage;
+    platformOptions.windowIcon = utf8Path(resolveAssetPath(kWindowIconFile));
+    return platformOptions;
 }
 
 } // namespace
@@ -88,25 +85,29 @@ const char* programVersion() {
 
 int playGame(const PlayOptions& options) {
     auto game = std::make_unique<Game>();
-    SdlPlatformOptions platformOptions;
+    game->languageOverride = options.language;
+    SdlPlatformOptions platformOptions = platformOptionsFor(options);
     platformOptions.seeded = true; // a seed of our own choosing, so the recording can name it
     platformOptions.seed = newSeed();
     SdlPlatform platform(platformOptions);
     if (!options.record) return exitStatus(runProgram(*game, platform));
 
+    // A save a kill interrupted is finished before the session's copy of the save files is taken, so that
+    // the recording starts from the files the game reads.
+    recoverSaveFiles();
     const fs::path replays = fs::current_path() / "replays";
     std::error_code ec;
     fs::create_directories(replays, ec);
     const LocalDateTime now = platform.GetLocalDateTime();
     const SessionFiles files = newSessionFiles(replays, now);
-    std::FILE* out = ec ? nullptr : os::openFile(files.script, "w");
+    std::FILE* out = ec ? nullptr : os::createNewFile(files.script);
     if (!out || !copySaveFiles("DATA", files.saves)) {
         std::fprintf(stderr, "lcq: cannot record this session in %s; playing without a recording\n",
                      utf8Path(replays).c_str());
         if (out) std::fclose(out);
         return exitStatus(runProgram(*game, platform));
     }
-    pruneSessions(replays, kKeptSessions);
+    pruneSessions(replays, kKeptSessions, files.name);
     startMessageLog(files.messages);
     InputRecorder recorder(platform, *game, out);
     installCrashReport({game.get(), recorder.framesPointer(), programVersion(), files.crashReport,
@@ -128,23 +129,21 @@ int playGame(const PlayOptions& options) {
     return exitStatus(result);
 }
 
-int watchSession(const fs::path& scriptPath) {
-    std::ifstream in(scriptPath);
-    if (!in) {
-        std::fprintf(stderr, "lcq: cannot read %s\n", utf8Path(scriptPath).c_str());
-        return EXIT_FAILURE;
-    }
+int watchSession(const fs::path& scriptPath, const PlayOptions& options) {
     std::string error;
-    const std::optional<SessionScript> script = readSessionScript(in, error);
+    const std::optional<SessionScript> script = readRecording(scriptPath, error);
     if (!script) {
-        std::fprintf(stderr, "lcq: %s: %s\n", utf8Path(scriptPath).c_str(), error.c_str());
+        std::fprintf(stderr, "lcq: cannot watch %s: %s\n", utf8Path(scriptPath).c_str(), error.c_str());
         return EXIT_FAILURE;
     }
+    if (!script->cutShort.empty())
+        std::fprintf(stderr, "lcq: %s was cut short as it was written (%s); it is shown without that line\n",
+                     utf8Path(scriptPath).c_str(), script->cutShort.c_str());
     const fs::path saves =
         script->saves.empty() ? fs::path() : fs::absolute(scriptPath).parent_path() / script->saves;
     const fs::path gameDir = fs::current_path();
     ScratchFolder scratch;
-    if (!makeScratchFolder(scratch, gameDir, saves)) {
+    if (!makeScratchFolder(scratch, saves)) {
         std::fprintf(stderr, "lcq: cannot prepare a folder to watch %s in\n", utf8Path(scriptPath).c_str());
         return EXIT_FAILURE;
     }
@@ -153,7 +152,7 @@ int watchSession(const fs::path& scriptPath) {
     int result = kExitNoStart;
     {
         auto game = std::make_unique<Game>();
-        SdlPlatformOptions platformOptions;
+        SdlPlatformOptions platformOptions = platformOptionsFor(options);
         platformOptions.scriptedInput = true;
         platformOptions.seeded = true;
         platformOptions.seed = script->seed;
@@ -164,12 +163,17 @@ int watchSession(const fs::path& scriptPath) {
         result = runProgram(*game, player);
         // A session that ends elsewhere than it was recorded did not play the same: say so.
         const int scene = game->shell.currentScene, step = game->shell.sceneStep;
-        if (result == 0 &&
-            (script->endScene.value_or(scene) != scene || script->endStep.value_or(step) != step)) {
+        if (result == 0 && (!script->endScene || !script->endStep)) {
+            std::fprintf(
+                stderr,
+                "lcq: the session was shown to its end (%lld frames), scene %d step %d; the recording "
+                "does not say where it ended (the game did not close normally), so that is not checked\n",
+                player.framesPlayed(), scene, step);
+        } else if (result == 0 && (*script->endScene != scene || *script->endStep != step)) {
             std::fprintf(
                 stderr,
                 "lcq: the watched session ended on scene %d step %d, the recording on scene %d step %d\n",
-                scene, step, script->endScene.value_or(scene), script->endStep.value_or(step));
+                scene, step, *script->endScene, *script->endStep);
             result = 1;
         } else if (result == 0) {
             std::fprintf(

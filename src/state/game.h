@@ -1,6 +1,7 @@
 #pragma once
 // All of the game's state in plain records, held together in one Game object that the program
 // creates once (and each test freshly). Every subsystem's functions take it with the platform.
+#include "cards/texts.h"
 #include "platform/platform.h"
 #include "save/profile.h"
 #include "save/tournament_record.h"
@@ -79,6 +80,7 @@ struct Game {
     std::int32_t popupInputLock = 0;   // the battle ignores left clicks until the ability banner's pause
     std::int32_t shopVisitor = 1;      // the visitor in the shop hub; the one visitor is there from the start
     std::int32_t saveFailedNotice = 0; // frames the notice of a failed save still shows
+    std::int32_t saveRefused = 0;      // 1 when the folder refused that save, 0 when the disk had no room
     PlayerProfile profile;
     DeckLeaders deckLeaders{};
     TournamentRecord tournament;
@@ -88,7 +90,9 @@ struct Game {
     ShopState shop;
     EditorState editor;
     ResultState result;
-    ComfortSettings comfort; // the pace and the hints, from their own file
+    ComfortSettings comfort;            // the pace, the hints and the language, from their own file
+    std::int32_t languageOverride = -1; // a language asked for on the command line, for this run only
+    Texts texts;                        // the texts in the player's language
 };
 
 } // namespace lcq
