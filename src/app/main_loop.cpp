@@ -3,6 +3,7 @@
 #include "app/scene_table.h"
 #include "editor/deck_editor_scenes.h"
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/comfort_file.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -75,6 +76,7 @@ void runFrame(Game& g, Platform& p) {
     handleMouseButtons(g, p);
     handleDeleteKey(g, p);
     updateScene(g, p);
+    handOverClickAreas(g, p);
     drawSprites(g, p);
     p.FlipScreen();
 }

@@ -1,4 +1,5 @@
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/comfort_file.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
@@ -28,7 +29,23 @@ bool inside(int v, int lo, int hi) {
     return lo <= v && v <= hi;
 }
 
+// Where a click counts, both ends included.
+struct Box {
+    int x1, y1, x2, y2;
+};
+
+bool inside(const Game& g, const Box& b) {
+    return inside(g.shell.mouseX, b.x1, b.x2) && inside(g.shell.mouseY, b.y1, b.y2);
+}
+
 constexpr int kComfortRowY = 310;
+
+constexpr Box kBgmSwitch{398, 199, 494, 218};
+constexpr Box kVoiceSwitch{398, 239, 494, 258};
+constexpr Box kInitialiseButton{428, 279, 480, 298};
+constexpr Box kComfortButton{428, kComfortRowY - 1, 480, kComfortRowY + 18};
+constexpr Box kHintsSwitch = kVoiceSwitch;
+constexpr int kSpeedRowTop = 199, kSpeedRowBottom = 218;
 
 struct SpeedChoice {
     int speed;
@@ -36,6 +53,16 @@ struct SpeedChoice {
     int x;
 };
 constexpr SpeedChoice kSpeedChoices[] = {{1, "１倍", 365}, {2, "２倍", 425}, {4, "４倍", 485}};
+
+constexpr Box speedBox(const SpeedChoice& s) {
+    return {s.x - 10, kSpeedRowTop, s.x + 47, kSpeedRowBottom};
+}
+
+// The confirmation's [実行] buttons stand 200 pixels apart; only the next one in the row counts.
+constexpr Box confirmationBox(int step) {
+    const int left = 160 + 200 * (step - kConfirmFirst);
+    return {left, 289, left + 52, 308};
+}
 
 void drawSwitchRow(Game& g, Platform& p, const char* label, int y, int enabled) {
     const Colours& c = g.colours;
@@ -129,38 +156,37 @@ void drawOptionsTexts(Game& g, Platform& p) {
 
 void onOptionsLeftClick(Game& g, Platform& p) {
     int& step = g.shell.sceneStep;
-    const int mx = g.shell.mouseX, my = g.shell.mouseY;
     switch (step) {
     case kOptionsMain:
-        if (inside(mx, 398, 494) && inside(my, 199, 218)) {
+        if (inside(g, kBgmSwitch)) {
             playEffect(p, "SE\\25");
             runSaveAction(g, p, [&] {
                 g.profile.bgmEnabled = 1 - g.profile.bgmEnabled;
                 storeProfile(g);
             });
-        } else if (inside(mx, 398, 494) && inside(my, 239, 258)) {
+        } else if (inside(g, kVoiceSwitch)) {
             playEffect(p, "SE\\25");
             runSaveAction(g, p, [&] {
                 g.profile.voiceEnabled = 1 - g.profile.voiceEnabled;
                 storeProfile(g);
             });
-        } else if (inside(mx, 428, 480) && inside(my, 279, 298)) {
+        } else if (inside(g, kInitialiseButton)) {
             playEffect(p, "SE\\23");
             step = kConfirmFirst;
-        } else if (inside(mx, 428, 480) && inside(my, kComfortRowY - 1, kComfortRowY + 18)) {
+        } else if (inside(g, kComfortButton)) {
             playEffect(p, "SE\\03");
             step = kComfort;
         }
         break;
     case kComfort:
-        if (inside(my, 199, 218)) {
+        if (inside(g.shell.mouseY, kSpeedRowTop, kSpeedRowBottom)) {
             for (const SpeedChoice& s : kSpeedChoices) {
-                if (!inside(mx, s.x - 10, s.x + 47) || g.comfort.speed == s.speed) continue;
+                if (!inside(g, speedBox(s)) || g.comfort.speed == s.speed) continue;
                 playEffect(p, "SE\\25");
                 g.comfort.speed = s.speed;
                 storeComfortSettings(g, p);
             }
-        } else if (inside(mx, 398, 494) && inside(my, 239, 258)) {
+        } else if (inside(g, kHintsSwitch)) {
             playEffect(p, "SE\\25");
             g.comfort.hints = 1 - g.comfort.hints;
             storeComfortSettings(g, p);
@@ -168,15 +194,11 @@ void onOptionsLeftClick(Game& g, Platform& p) {
         break;
     case kConfirmFirst:
     case kConfirmSecond:
-    case kConfirmThird: {
-        if (!inside(my, 289, 308)) break;
-        // The buttons stand 200 pixels apart; only the next one in the row counts.
-        const int left = 160 + 200 * (step - kConfirmFirst);
-        if (!inside(mx, left, left + 52)) break;
+    case kConfirmThird:
+        if (!inside(g, confirmationBox(step))) break;
         playEffect(p, step == kConfirmThird ? "SE\\34" : "SE\\41");
         step += 1;
         break;
-    }
     case kInitialised:
         playEffect(p, "SE\\03");
         step = kOptionsMain;
@@ -201,6 +223,21 @@ void enterOptions(Game& g, Platform& p) {
     p.SetFontType(1);
     g.shell.outlinedFont = 1;
     loadBackdrop(g, p, "DATA\\bg90");
+}
+
+void listOptionsClickAreas(const Game& g, ClickAreas& out) {
+    auto add = [&out](const Box& b) { out.addBox(b.x1, b.y1, b.x2, b.y2); };
+    const int step = g.shell.sceneStep;
+    if (step == kOptionsMain) {
+        for (const Box& b : {kBgmSwitch, kVoiceSwitch, kInitialiseButton, kComfortButton})
+            add(b);
+    } else if (step == kComfort) {
+        for (const SpeedChoice& s : kSpeedChoices)
+            add(speedBox(s));
+        add(kHintsSwitch);
+    } else if (step >= kConfirmFirst && step <= kConfirmThird) {
+        add(confirmationBox(step));
+    }
 }
 
 } // namespace lcq

@@ -7,6 +7,7 @@
 
 namespace lcq {
 
+class ClickAreas;
 class Platform;
 struct Game;
 
@@ -44,5 +45,6 @@ BattleFigures battleFigures(const Game& g);
 void updateBattleResult(Game& g, Platform& p);
 void drawBattleResultTexts(Game& g, Platform& p);
 void onBattleResultLeftClick(Game& g, Platform& p);
+void listBattleResultClickAreas(const Game& g, ClickAreas& out);
 
 } // namespace lcq

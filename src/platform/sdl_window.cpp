@@ -111,6 +111,7 @@ int SdlPlatform::InitPlatform() {
         return -1;
     }
     m.openAudio();
+    startPads(m);
     m.seedRandom();
     if (!m.options.scriptedInput) {
         int x = 0, y = 0;
@@ -123,6 +124,7 @@ int SdlPlatform::InitPlatform() {
 
 void SdlPlatform::ShutdownPlatform() {
     Impl& m = *impl_;
+    stopPads(m);
     m.closeFonts();
     m.releaseImages();
     m.closeAudio();
@@ -153,6 +155,7 @@ void SdlPlatform::FlipScreen() {
         return;
     }
     ++m.frames;
+    drawPadPointer(m);
     if (m.screenshotRequested) {
         m.screenshotRequested = false;
         m.saveF12Screenshot();
