@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "engine/assets.h"
 #include "engine/click_areas.h"
+#include "engine/game_texts.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -109,9 +110,9 @@ void updateDeckChoice(Game& g, Platform&) {
 void drawDeckChoiceTexts(Game& g, Platform& p) {
     const Colours& c = g.colours;
     if (g.shell.sceneStep == kChoosing)
-        p.DrawText(252, 20, "使用するデッキを選んで下さい", c.white, c.black);
+        drawMsg(g, p, 252, 20, Msg("match:deck:choose", "使用するデッキを選んで下さい"), c.white, c.black);
     else if (g.shell.sceneStep == kPreview)
-        p.DrawText(260, 20, "このデッキを使用しますか？", c.white, c.black);
+        drawMsg(g, p, 260, 20, Msg("match:deck:confirm", "このデッキを使用しますか？"), c.white, c.black);
 }
 
 void onDeckChoiceLeftClick(Game& g, Platform& p) {

@@ -3,6 +3,8 @@
 // (4), the stage choice (5), the tournament bracket with its versus animation (8) and the tournament
 // victory (9).
 
+#include "cards/texts.h"
+
 namespace lcq {
 
 class ClickAreas;
@@ -59,6 +61,6 @@ void listStageChoiceClickAreas(const Game& g, ClickAreas& out);
 void listBracketClickAreas(const Game& g, ClickAreas& out);
 
 // The tournament's name as the bracket shows it: "定例大会" .. "全国大会・決勝".
-const char* tournamentName(int kind);
+Msg tournamentName(int kind);
 
 } // namespace lcq
