@@ -30,6 +30,8 @@ constexpr BoxEntry kBoxes[] = {
     {"comfort:speed:",               {55, 1, -1}},
     {"comfort:space",                {300, 1, 384}},
     {"comfort:back",                 {300, 1, 384}},
+    {"comfort:pad:",                 {470, 1, -1}},  // the pad's buttons (frame 137..631)
+    {"comfort:pad:title",            {300, 1, 384}},
     {"erase:",                       {700, 1, 384}},
     // the manual's contents (frame 390..748) and its controls box (32..346)
     {"manual:row:",                  {300, 1, -1}},

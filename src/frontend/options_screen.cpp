@@ -142,6 +142,26 @@ void drawLanguageRow(Game& g, Platform& p) {
     }
 }
 
+// The pad's buttons, in a frame below the settings while a controller is plugged in: without one the
+// page stays as it was.
+constexpr int kPadListY = 362, kPadLineHeight = 20;
+constexpr Msg kPadLines[] = {
+    Msg("comfort:pad:move", "十字キー・左スティック：となりの項目へ"),
+    Msg("comfort:pad:free", "右スティック：ポインタを自由に動かす"),
+    Msg("comfort:pad:clicks", "Ａ：左クリック　Ｂ：右クリック　ＬＲ：押す間は４倍速"),
+    Msg("comfort:pad:keys", "START：Esc　Y：ヘルプ（F1）　SELECT：Delete"),
+};
+
+void drawPadButtons(Game& g, Platform& p) {
+    if (!p.GetPadInput().connected) return;
+    const Colours& c = g.colours;
+    drawMsg(g, p, 310, kPadListY, Msg("comfort:pad:title", "＜ゲームパッド＞"), c.white, c.black);
+    int y = kPadListY + 4;
+    for (const Msg& line : kPadLines)
+        drawMsg(g, p, 150, y += kPadLineHeight, line, c.white, c.black);
+    p.DrawBox(137, kPadListY - 10, 631, y + 26, c.white, false);
+}
+
 void drawComfort(Game& g, Platform& p) {
     const Colours& c = g.colours;
     drawMsg(g, p, 320, 150, Msg("comfort:title", "＜快適設定＞"), c.white, c.black);
@@ -160,6 +180,7 @@ void drawComfort(Game& g, Platform& p) {
     p.DrawBox(230, 123, 538, 343, c.white, false);
     p.DrawBox(227, 120, 541, 346, c.white, false);
     drawLanguageRow(g, p);
+    drawPadButtons(g, p);
 }
 
 void drawConfirmation(Game& g, Platform& p) {

@@ -217,11 +217,16 @@ void padFrame(SdlPlatform::Impl& m, bool frame) {
     in.connected = m.options.scriptedInput ? pad.virtualId >= 0 : !pad.open.empty();
     in.mouseX = m.mouseX;
     in.mouseY = m.mouseY;
+    in.pointer = pad.pointer.shown();
     if (!frame) return;
     for (int a = 0; a < kPadAxisCount; ++a)
         in.axes[std::size_t(a)] = samplePadAxis(a, pad.raw[std::size_t(a)], in.axes[std::size_t(a)]);
-    pad.pointer.frame(in, m.mouseX, m.mouseY, pad.areas);
-    in.pointer = pad.pointer.shown();
+}
+
+void movePadPointer(SdlPlatform::Impl& m) {
+    SdlPad& pad = m.pad;
+    pad.pointer.frame(pad.input, m.mouseX, m.mouseY, pad.areas);
+    pad.input.pointer = pad.pointer.shown();
     showWindowCursor(m);
 }
 

@@ -35,8 +35,13 @@ void stopPads(SdlPlatform::Impl& m);
 // A controller's event: plugged in or out, a button, a stick. False for any other event.
 bool padEvent(SdlPlatform::Impl& m, const SDL_Event& e);
 // After the events: the pad's latches move on a frame (`frame`) or settle during the game's waits; on a
-// frame the sticks are sampled and the pointer moves.
+// frame the sticks are sampled.
 void padFrame(SdlPlatform::Impl& m, bool frame);
+// The pointer moves once for each frame the game shows (FlipScreen), however often the input is read
+// in between: the game's loop and the replay driver read it a different number of times a frame, and
+// a recording of the one must move the pointer the same in the other. The game sees the new place
+// from the next frame on.
+void movePadPointer(SdlPlatform::Impl& m);
 // The window lost the focus or a controller went away: nothing stays held.
 void releasePads(SdlPlatform::Impl& m);
 // Draws the pointer over the finished frame while the pad has it.

@@ -151,11 +151,14 @@ void SdlPlatform::ClearScreen() {
 void SdlPlatform::FlipScreen() {
     Impl& m = *impl_;
     if (!m.renderer) {
+        movePadPointer(m);
         if (m.options.virtualClock) m.advanceVirtual(16667); // a logic-only frame takes its time too
         return;
     }
     ++m.frames;
+    // The pad's pointer where the game saw it this frame, then on to where the pad takes it next.
     drawPadPointer(m);
+    movePadPointer(m);
     if (m.screenshotRequested) {
         m.screenshotRequested = false;
         m.saveF12Screenshot();

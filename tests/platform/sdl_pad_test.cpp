@@ -61,7 +61,11 @@ class SdlPadTest : public lcq::testing::GameFolderTest {
     // The joystick's own button (for a mapped controller, SDL's button of that number).
     void hold(int button, bool down) { SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0); }
     void push(int axis, int value) { SDL_JoystickSetVirtualAxis(joystick, axis, Sint16(value)); }
-    void nextFrame() { ASSERT_EQ(platform->PumpMessages(), 0); }
+    // A frame of the game: its input read, then the frame shown, where the pointer moves.
+    void nextFrame() {
+        ASSERT_EQ(platform->PumpMessages(), 0);
+        platform->FlipScreen();
+    }
 
     std::string guid() const {
         char text[64];
@@ -176,7 +180,7 @@ TEST_F(SdlPadTest, TheDPadTakesThePointerBetweenClickAreasUntilTheMouseMoves) {
     EXPECT_FALSE(platform->GetPadInput().pointer);
 }
 
-TEST_F(SdlPadTest, TheSticksAreSampledOnceAFrame) {
+TEST_F(SdlPadTest, TheSticksAreSampledOnceAFrameAndThePointerMovesOnceAShownFrame) {
     start();
     plug();
     nextFrame();
@@ -187,7 +191,12 @@ TEST_F(SdlPadTest, TheSticksAreSampledOnceAFrame) {
     EXPECT_EQ(platform->GetPadInput().axes[kPadRightY], 32767);
     int x = 0, y0 = 0, y1 = 0;
     platform->GetMousePosition(x, y0);
-    nextFrame();
+    // The replay driver reads the input twice a frame, the game once: the pointer moves the same.
+    for (int reads = 0; reads < 3; ++reads)
+        ASSERT_EQ(platform->PumpMessages(), 0);
+    platform->GetMousePosition(x, y1);
+    EXPECT_EQ(y1, y0);
+    platform->FlipScreen();
     platform->GetMousePosition(x, y1);
     EXPECT_EQ(y1 - y0, PadPointer::kFreeSpeed);
 }
