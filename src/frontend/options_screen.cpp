@@ -148,7 +148,7 @@ constexpr int kPadListY = 362, kPadLineHeight = 20;
 constexpr Msg kPadLines[] = {
     Msg("comfort:pad:move", "十字キー・左スティック：となりの項目へ"),
     Msg("comfort:pad:free", "右スティック：ポインタを自由に動かす"),
-    Msg("comfort:pad:clicks", "Ａ：左クリック　Ｂ：右クリック　ＬＲ：押す間は４倍速"),
+    Msg("comfort:pad:clicks", "Ａ：左クリック　Ｂ：右クリック　ＬＲ：押す間４倍速"),
     Msg("comfort:pad:keys", "START：Esc　Y：ヘルプ（F1）　SELECT：Delete"),
 };
 
