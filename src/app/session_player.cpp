@@ -33,7 +33,7 @@ bool driverCommand(const std::string& op) {
         "frames",         "move",   "click", "rclick", "press",    "release", "key",    "until",
         "rand",           "set",    "deck",  "sprite", "shot",     "state",   "expect", "expect-bytes",
         "expect-no-file", "enter",  "soak",  "place",  "autoplay", "print",   "close",  "seed",
-        "date",           "pacing", "saves", "disk"};
+        "date",           "pacing", "saves", "disk",   "pad"};
     for (const char* command : kCommands)
         if (op == command) return true;
     return false;
