@@ -26,10 +26,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
-    "usage: lcq [--game-dir DIR] [--no-record] [--watch REPLAY] [--version] [--check-display] [--help]\n"
+    "usage: lcq [--game-dir DIR] [--no-record] [--watch REPLAY [--speed N]] [--version] [--check-display]\n"
+    "           [--help]\n"
     "  --game-dir DIR   run from DIR (its DATA/ and SE/) as it is\n"
     "  --no-record      play without recording the session into replays/\n"
-    "  --watch REPLAY   show a recorded session in the window\n"
+    "  --watch REPLAY   show a recorded session in the window, at the speed of your settings\n"
+    "  --speed N        with --watch: show it at 1, 2 or 4 times the normal pace (Space held: 4)\n"
     "  --version        print the version and exit\n"
     "  --check-display  exit 0 when a window can be opened, else say so and exit 1\n"
     "Without --game-dir the game runs from your game folder,\n"
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
     const char* givenFolder = nullptr;
     lcq::PlayOptions options;
     fs::path watch;
+    int speed = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--version") {
@@ -111,6 +114,11 @@ int main(int argc, char** argv) {
             watch = fs::absolute(argv[++i], ec); // named from where the program was started
             continue;
         }
+        if (arg == "--speed" && i + 1 < argc) {
+            const std::string_view n = argv[++i];
+            speed = n == "1" ? 1 : n == "2" ? 2 : n == "4" ? 4 : -1;
+            if (speed > 0) continue;
+        }
         if (arg == "--game-dir" && i + 1 < argc) {
             givenFolder = argv[++i];
             continue;
@@ -118,7 +126,11 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    if (speed != 0 && watch.empty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     if (!enterGameFolder(givenFolder)) return EXIT_FAILURE;
 
-    return watch.empty() ? lcq::playGame(options) : lcq::watchSession(watch);
+    return watch.empty() ? lcq::playGame(options) : lcq::watchSession(watch, speed);
 }

@@ -77,6 +77,10 @@ bool makeScratchFolder(ScratchFolder& scratch, const fs::path& gameDir, const fs
     if (fs::exists(gameDir / "SE"))
         fs::create_directory_symlink(fs::absolute(gameDir / "SE"), scratch.path / "SE", ec);
     if (ec) return false;
+    // The player's comfort settings: the watch plays at the player's game speed.
+    if (fs::exists(gameDir / kComfortFileName))
+        fs::copy_file(gameDir / kComfortFileName, scratch.path / kComfortFileName, ec);
+    if (ec) return false;
     return saves.empty() || installSaveFiles(saves, scratch.path / "DATA");
 }
 
@@ -128,7 +132,7 @@ int playGame(const PlayOptions& options) {
     return exitStatus(result);
 }
 
-int watchSession(const fs::path& scriptPath) {
+int watchSession(const fs::path& scriptPath, int speed) {
     std::ifstream in(scriptPath);
     if (!in) {
         std::fprintf(stderr, "lcq: cannot read %s\n", utf8Path(scriptPath).c_str());
@@ -158,6 +162,7 @@ int watchSession(const fs::path& scriptPath) {
         platformOptions.seeded = true;
         platformOptions.seed = script->seed;
         platformOptions.screenshotDir = (gameDir / "screenshots").string();
+        platformOptions.speed = speed;
         SdlPlatform platform(platformOptions);
         if (script->date) platform.setFixedDateTime(*script->date);
         SessionPlayer player(platform, *script);

@@ -11,9 +11,11 @@ struct PlayOptions {
 
 // Plays the game from the current folder (the game folder); the program's exit status.
 int playGame(const PlayOptions& options);
-// Shows the session of `script` in the window at normal speed, on a scratch copy of the game folder
-// holding the session's save files, so the player's own saves are never touched.
-int watchSession(const std::filesystem::path& script);
+// Shows the session of `script` in the window, on a scratch copy of the game folder holding the
+// session's save files, so the player's own saves are never touched. It plays at the game speed of the
+// player's comfort settings, or at `speed` (1, 2 or 4) when that is given, and faster while Space is
+// held, as the game does.
+int watchSession(const std::filesystem::path& script, int speed = 0);
 
 // The program's version, as reports name it.
 const char* programVersion();

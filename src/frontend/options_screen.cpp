@@ -29,6 +29,7 @@ bool inside(int v, int lo, int hi) {
 }
 
 constexpr int kComfortRowY = 310;
+constexpr const char* kRightClickBack = "＊右クリックで戻ります＊";
 
 struct SpeedChoice {
     int speed;
@@ -60,6 +61,8 @@ void drawMain(Game& g, Platform& p) {
     // The way to the comfort settings, the last row inside the frames.
     p.DrawText(285, kComfortRowY, "快適設定", c.white, c.black);
     p.DrawText(425, kComfortRowY, "[設定]", c.white, c.black);
+    // With the hints on, the way back to the title, where the confirmation tells its own way back.
+    if (g.comfort.hints) p.DrawText(273, 450, kRightClickBack, c.yellow, c.black);
 }
 
 void drawComfort(Game& g, Platform& p) {
@@ -72,7 +75,7 @@ void drawComfort(Game& g, Platform& p) {
     }
     drawSwitchRow(g, p, "ヒント", 240, g.comfort.hints);
     p.DrawText(275, 280, "Spaceキーを押す間は４倍速", c.white, c.black);
-    p.DrawText(280, kComfortRowY, "＊右クリックで戻ります＊", c.yellow, c.black);
+    p.DrawText(280, kComfortRowY, kRightClickBack, c.yellow, c.black);
     p.DrawBox(230, 123, 538, 335, c.white, false);
     p.DrawBox(227, 120, 541, 338, c.white, false);
 }
@@ -84,7 +87,7 @@ void drawConfirmation(Game& g, Platform& p) {
     p.DrawText(217, 150, "初期化したデータは元には戻せません！", c.yellow, c.black);
     p.DrawText(282, 170, "本当に初期化しますか？", c.white, c.black);
     p.DrawText(120, 240, "＊初期化する場合は[実行]を左から順にクリックして下さい＊", c.white, c.black);
-    p.DrawText(273, 450, "＊右クリックで戻ります＊", c.yellow, c.black);
+    p.DrawText(273, 450, kRightClickBack, c.yellow, c.black);
     // Each button disappears once it has been clicked.
     if (step == kConfirmFirst) p.DrawText(157, 290, "[実行]", c.red, c.black);
     if (step <= kConfirmSecond) p.DrawText(357, 290, "[実行]", c.red, c.black);

@@ -2,6 +2,7 @@
 // series; a duplicate pays back its duplicate points in wp once the player has seen the card.
 #include "cards/catalogue.h"
 #include "engine/assets.h"
+#include "engine/comfort_lines.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
@@ -108,6 +109,7 @@ void onReadyClick(Game& g, Platform& p) {
             g.shell.sceneStep = kCapsuleDropping;
         } else {
             playEffect(p, "SE\\43");
+            tellRefusal(g, kReasonTooFewPoints, 456, 352);
         }
     }
     if (backButton(g).state == 1) {
@@ -159,6 +161,12 @@ void enterCapsuleMachine(Game& g, Platform& p) {
     loadFadeSheet(g, p);
 }
 
+void hoverCapsuleMachine(Game& g, Platform&) {
+    if (g.shell.sceneStep != kReady) return;
+    g.shop.inCapsuleZone = inCapsuleZone(g) ? 1 : 0;
+    backButton(g).state = hoverTest(g, backButton(g)) ? 1 : kBackButtonDimmed;
+}
+
 void updateCapsuleMachine(Game& g, Platform& p) {
     Sprite& c = capsule(g);
     Sprite& card = drawnCardSlot(g);
@@ -167,8 +175,7 @@ void updateCapsuleMachine(Game& g, Platform& p) {
         if (stepFadeIn(g.sprites.layer4[kFadeSlot], 10)) g.shell.sceneStep = kReady;
         break;
     case kReady:
-        g.shop.inCapsuleZone = inCapsuleZone(g) ? 1 : 0;
-        backButton(g).state = hoverTest(g, backButton(g)) ? 1 : kBackButtonDimmed;
+        hoverCapsuleMachine(g, p);
         blink(g);
         break;
     case kCapsuleDropping:
@@ -214,6 +221,8 @@ void drawCapsuleMachineTexts(Game& g, Platform& p) {
         useOutlinedFont(g, p);
         p.DrawText(634, 230, "↓CLICK↓", g.colours.black, g.colours.black);
     }
+    // The capsule in the tray waits for a click, which nothing else on the screen asks for.
+    if (g.shell.sceneStep == kCapsuleWaiting) drawHint(g, p, kHintClickTheCapsule, 470, 400);
 }
 
 void onCapsuleMachineLeftClick(Game& g, Platform& p) {

@@ -2,6 +2,7 @@
 // chosen, the third is still in preparation.
 #include "cards/catalogue.h"
 #include "engine/assets.h"
+#include "engine/comfort_lines.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -55,20 +56,27 @@ void enterSeriesChoice(Game& g, Platform& p) {
     loadFadeSheet(g, p);
 }
 
-void updateSeriesChoice(Game& g, Platform&) {
+void hoverSeriesChoice(Game& g, Platform&) {
+    if (g.shell.sceneStep == kFadingIn) return;
+    for (int k = 0; k < panelCount(g); ++k)
+        hoverButton(g, panel(g, k));
+}
+
+void updateSeriesChoice(Game& g, Platform& p) {
     if (g.shell.sceneStep == kFadingIn) {
         if (stepFadeIn(g.sprites.layer4[kFadeSlot], 10)) g.shell.sceneStep = kChoosing;
         return;
     }
-    for (int k = 0; k < panelCount(g); ++k)
-        hoverButton(g, panel(g, k));
+    hoverSeriesChoice(g, p);
 }
 
 void drawSeriesChoiceTexts(Game& g, Platform& p) {
     drawWpBalance(g, p);
     useOutlinedFont(g, p);
     p.DrawText(257, 20, "購入するシリーズを選んで下さい", g.colours.white, g.colours.black);
-    if (g.shell.sceneStep == kChoosing) p.DrawText(416, 356, "  準備中", g.colours.yellow, g.colours.black);
+    if (g.shell.sceneStep != kChoosing) return;
+    p.DrawText(416, 356, "  準備中", g.colours.yellow, g.colours.black);
+    drawHint(g, p, kHintBackByRightClick, kBackHintX, kBackHintY);
 }
 
 void onSeriesChoiceLeftClick(Game& g, Platform& p) {

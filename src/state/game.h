@@ -89,6 +89,9 @@ struct Game {
     EditorState editor;
     ResultState result;
     ComfortSettings comfort; // the pace and the hints, from their own file
+    MomentLine speedLine;    // the game speed, after its key
+    MomentLine reasonLine;   // a refusal's reason, with the hints on; gone with the screen
+    std::int32_t speedKeyLatch = 0; // 1 while the game speed's key that already acted is still down
 };
 
 } // namespace lcq
