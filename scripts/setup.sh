@@ -13,6 +13,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool
   desktop-file-utils appstream dpkg-dev file
+  gettext
 )
 
 install_missing() {

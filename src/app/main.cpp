@@ -7,6 +7,7 @@
 // a program with no installed data beside it runs from the current folder. On Windows the game runs
 // from the folder of lcq.exe, which the player unpacked from the zip.
 #include "app/session_app.h"
+#include "cards/texts.h"
 #include "lcq_version.h"
 #include "platform/game_folder.h"
 #include "platform/game_path.h"
@@ -26,9 +27,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
-    "usage: lcq [--game-dir DIR] [--no-record] [--watch REPLAY [--speed N]] [--version] [--check-display]\n"
-    "           [--help]\n"
+    "usage: lcq [--game-dir DIR] [--lang ja|en] [--no-record] [--watch REPLAY [--speed N]] [--version]\n"
+    "           [--check-display] [--help]\n"
     "  --game-dir DIR   run from DIR (its DATA/ and SE/) as it is\n"
+    "  --lang ja|en     play in Japanese or English this time (the comfort settings keep the choice)\n"
     "  --no-record      play without recording the session into replays/\n"
     "  --watch REPLAY   show a recorded session in the window, at the speed of your settings\n"
     "  --speed N        with --watch: show it at 1, 2 or 4 times the normal pace (Space held: 4)\n"
@@ -118,6 +120,15 @@ int main(int argc, char** argv) {
             const std::string_view n = argv[++i];
             speed = n == "1" ? 1 : n == "2" ? 2 : n == "4" ? 4 : -1;
             if (speed > 0) continue;
+        }
+        if (arg == "--lang" && i + 1 < argc) {
+            lcq::Language language = lcq::Language::kJapanese;
+            if (!lcq::languageOfCode(argv[++i], language)) {
+                std::fprintf(stderr, "lcq: --lang takes ja or en\n");
+                return 2;
+            }
+            options.language = static_cast<int>(language);
+            continue;
         }
         if (arg == "--game-dir" && i + 1 < argc) {
             givenFolder = argv[++i];

@@ -1,6 +1,7 @@
 #include "engine/comfort_lines.h"
 
 #include "engine/comfort_file.h"
+#include "engine/game_texts.h"
 #include "platform/platform.h"
 #include "state/game.h"
 
@@ -11,18 +12,18 @@ namespace lcq {
 namespace {
 
 // clang-format off
-constexpr const char* kLines[] = {
-    "速度：１倍",               // kLineSpeed1
-    "速度：２倍",               // kLineSpeed2
-    "速度：４倍",               // kLineSpeed4
-    "右クリック：戻る",         // kHintBackByRightClick
-    "右クリック：閉じる",       // kHintCloseByRightClick
-    "カード情報：右クリック",   // kHintCardInfo
-    "クリック：次へ",           // kHintClickToGoOn
-    "カプセルをクリック",       // kHintClickTheCapsule
-    "ターンエンドボタンで次へ", // kHintTurnEndButton
-    "ポイントが足りません",     // kReasonTooFewPoints
-    "ＷＰが足りません",         // kReasonTooFewWp
+constexpr Msg kLines[] = {
+    Msg("comfort:speed-shown:1", "速度：１倍"),
+    Msg("comfort:speed-shown:2", "速度：２倍"),
+    Msg("comfort:speed-shown:4", "速度：４倍"),
+    Msg("hint:back", "右クリック：戻る"),
+    Msg("hint:close", "右クリック：閉じる"),
+    Msg("editor:info-hint", "カード情報：右クリック"),
+    Msg("hint:click-on", "クリック：次へ"),
+    Msg("hint:click-capsule", "カプセルをクリック"),
+    Msg("battle:hint:turn-end", "ターンエンドボタンで次へ"),
+    Msg("refusal:points", "ポイントが足りません"),
+    Msg("refusal:wp", "ＷＰが足りません"),
 };
 // clang-format on
 static_assert(std::size(kLines) == kComfortLineCount);
@@ -44,7 +45,7 @@ ComfortLine speedLine(int speed) {
 
 void drawOutlined(Game& g, Platform& p, ComfortLine line, int x, int y, Color colour) {
     p.SetFontType(1);
-    p.DrawText(x, y, comfortLineText(line), colour, g.colours.black);
+    drawMsg(g, p, x, y, kLines[line], colour, g.colours.black);
     p.SetFontType(g.shell.outlinedFont);
 }
 
@@ -57,8 +58,8 @@ bool stillShown(MomentLine& m) {
 
 } // namespace
 
-const char* comfortLineText(ComfortLine line) {
-    return line >= 0 && line < kComfortLineCount ? kLines[line] : "";
+std::string_view comfortLineText(const Game& g, ComfortLine line) {
+    return line >= 0 && line < kComfortLineCount ? g.texts(kLines[line]) : std::string_view{};
 }
 
 void drawHint(Game& g, Platform& p, ComfortLine hint, int x, int y) {

@@ -5,6 +5,8 @@
 // the hints on; the speed shows whenever the key is pressed.
 #include "state/comfort_settings.h"
 
+#include <string_view>
+
 namespace lcq {
 
 class Platform;
@@ -28,7 +30,8 @@ enum ComfortLine : int {
     kComfortLineCount
 };
 
-const char* comfortLineText(ComfortLine line);
+// The line in the player's language.
+std::string_view comfortLineText(const Game& g, ComfortLine line);
 
 // A hint, drawn only with the hints on, in the hints' colours (yellow with a black edge).
 void drawHint(Game& g, Platform& p, ComfortLine hint, int x, int y);

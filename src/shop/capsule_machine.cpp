@@ -3,6 +3,7 @@
 #include "cards/catalogue.h"
 #include "engine/assets.h"
 #include "engine/comfort_lines.h"
+#include "engine/game_texts.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
@@ -219,7 +220,7 @@ void drawCapsuleMachineTexts(Game& g, Platform& p) {
     drawWpBalance(g, p);
     if (g.shell.sceneStep == kReady && g.message.blinkCounter > 10) {
         useOutlinedFont(g, p);
-        p.DrawText(634, 230, "↓CLICK↓", g.colours.black, g.colours.black);
+        drawMsg(g, p, 634, 230, Msg("capsule:click", "↓CLICK↓"), g.colours.black, g.colours.black);
     }
     // The capsule in the tray waits for a click, which nothing else on the screen asks for.
     if (g.shell.sceneStep == kCapsuleWaiting) drawHint(g, p, kHintClickTheCapsule, 470, 400);

@@ -3,6 +3,7 @@
 #include "cards/catalogue.h"
 #include "engine/assets.h"
 #include "engine/comfort_lines.h"
+#include "engine/game_texts.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -73,9 +74,10 @@ void updateSeriesChoice(Game& g, Platform& p) {
 void drawSeriesChoiceTexts(Game& g, Platform& p) {
     drawWpBalance(g, p);
     useOutlinedFont(g, p);
-    p.DrawText(257, 20, "購入するシリーズを選んで下さい", g.colours.white, g.colours.black);
+    drawMsg(g, p, 257, 20, Msg("series:choose", "購入するシリーズを選んで下さい"), g.colours.white,
+            g.colours.black);
     if (g.shell.sceneStep != kChoosing) return;
-    p.DrawText(416, 356, "  準備中", g.colours.yellow, g.colours.black);
+    drawMsg(g, p, 416, 356, Msg("series:coming-soon", "  準備中"), g.colours.yellow, g.colours.black);
     drawHint(g, p, kHintBackByRightClick, kBackHintX, kBackHintY);
 }
 

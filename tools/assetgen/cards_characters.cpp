@@ -4,6 +4,7 @@
 #include "cards_internal.h"
 #include "generators.h"
 #include "portraits.h"
+#include "words.h"
 
 #include <array>
 #include <cmath>
@@ -120,7 +121,7 @@ void drawBpBox(Canvas& c, int x, const char* level, int bp, Rgb fill, const Pale
 
 void drawFooter(Canvas& c, const Palette& p) {
     drawPlate(c, 6, kFooterTop, 108, 16, mix(p.light, kWhite, 0.45f), p.dark);
-    c.textCentred(60, kFooterTop + 2, "ＬＵＭＩＮＡＳ ＣＡＲＤ", 9, p.dark);
+    c.textCentred(60, kFooterTop + 2, words(lcq::Msg("picture:card:footer", "ＬＵＭＩＮＡＳ ＣＡＲＤ")), 9, p.dark);
 }
 
 Canvas characterFace(int number, const Canvas& portrait) {
@@ -186,8 +187,8 @@ Canvas fieldPicture(int number, const Canvas& portrait, bool faceLeft, bool powe
     c.fillRect(8, 2, 104, 5, mix(ribbon, kWhite, 0.35f));
     textInBox(c, 6, 0, 108, kFieldNameHeight - 1, card.name, 12, kWhite, 1, p.dark);
     if (powered) {
-        drawGlint(c, 12, 24, 6, Rgb{255, 240, 120});
-        drawGlint(c, 108, 28, 5, Rgb{255, 240, 120});
+        drawGlint(c, 12, 10, 6, Rgb{255, 240, 120});
+        drawGlint(c, 108, 8, 5, Rgb{255, 240, 120});
     }
     return c;
 }
