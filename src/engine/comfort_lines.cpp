@@ -74,8 +74,8 @@ void tellRefusal(Game& g, ComfortLine reason, int x, int y) {
 void cycleGameSpeed(Game& g, Platform& p) {
     g.comfort.speed = nextSpeed(g.comfort.speed);
     storeComfortSettings(g, p);
-    g.speedLine = MomentLine{speedLine(g.comfort.speed), kSpeedTextX, kSpeedTextY,
-                             kMomentFrames * g.comfort.speed};
+    g.speedLine =
+        MomentLine{speedLine(g.comfort.speed), kSpeedTextX, kSpeedTextY, kMomentFrames * g.comfort.speed};
 }
 
 void drawMomentLines(Game& g, Platform& p) {

@@ -65,8 +65,8 @@ void SdlPlatform::Impl::balanceEffects() {
     int effects = 0;
     for (int c = 0; c < kSoundChannels; ++c)
         if (!looping[std::size_t(c)] && Mix_Playing(c)) ++effects;
-    const int volume = scale == 1 || effects <= 1 ? MIX_MAX_VOLUME
-                                                  : int(MIX_MAX_VOLUME / std::sqrt(double(effects)));
+    const int volume =
+        scale == 1 || effects <= 1 ? MIX_MAX_VOLUME : int(MIX_MAX_VOLUME / std::sqrt(double(effects)));
     for (int c = 0; c < kSoundChannels; ++c)
         if (!looping[std::size_t(c)]) Mix_Volume(c, volume);
 }

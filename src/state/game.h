@@ -94,7 +94,7 @@ struct Game {
     Texts texts;                        // the texts in the player's language
     MomentLine speedLine;               // the game speed, after its key
     MomentLine reasonLine;              // a refusal's reason, with the hints on; gone with the screen
-    std::int32_t speedKeyLatch = 0; // 1 while the game speed's key that already acted is still down
+    std::int32_t speedKeyLatch = 0;     // 1 while the game speed's key that already acted is still down
 };
 
 } // namespace lcq

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -46,7 +47,8 @@ class Screen {
         for (int yy = 0; yy < h; ++yy)
             for (int xx = 0; xx < w; ++xx) {
                 const int sx = srcX + xx, sy = srcY + yy, dx = x + xx, dy = y + yy;
-                if (sx >= s->w || sy >= s->h || dx < 0 || dy < 0 || dx >= kScreenW || dy >= kScreenH) continue;
+                if (sx >= s->w || sy >= s->h || dx < 0 || dy < 0 || dx >= kScreenW || dy >= kScreenH)
+                    continue;
                 const Rgb c = pixelAt(*s, sx, sy);
                 if (isKey(c)) continue;
                 Rgb& d = at(dx, dy);
@@ -71,8 +73,8 @@ struct DimmedButton {
     const char* name;
     const char* backdrop;
     const char* sheet;
-    int srcX, srcY, w, h; // the cell
-    int x, y, state;      // where the game shows it, and its dimmed state
+    int srcX, srcY, w, h;               // the cell
+    int x, y, state;                    // where the game shows it, and its dimmed state
     int labelX, labelY, labelW, labelH; // the lettering's box inside the cell
 };
 
@@ -94,8 +96,10 @@ const DimmedButton kDimmedButtons[] = {
 
 class DimmedButtonReads : public ::testing::TestWithParam<DimmedButton> {};
 
-// The letters are the cell's white pixels; the face is the rest of the label's box. Both are taken as
-// the screen shows them, over the backdrop at the button's dimmed state.
+// The letters are the cell's white pixels; the face is the pixels of the face's own colour, the most
+// common one in the label's box (the letters' soft edges are neither, as contrast is reckoned between a
+// text's colour and its ground). Both are taken as the screen shows them, over the backdrop at the
+// button's dimmed state.
 TEST_P(DimmedButtonReads, LettersStandOutFromTheFace) {
     const DimmedButton& b = GetParam();
     Screen screen;
@@ -103,14 +107,24 @@ TEST_P(DimmedButtonReads, LettersStandOutFromTheFace) {
     screen.draw(b.sheet, b.srcX, b.srcY, b.w, b.h, b.x, b.y, b.state);
     const Surface cell = loadPicture(b.sheet);
     ASSERT_TRUE(cell);
+    auto own = [&](int x, int y) { return pixelAt(*cell, b.srcX + x, b.srcY + y); };
+    auto key = [](Rgb c) { return (c.r << 16) | (c.g << 8) | c.b; };
+    std::map<int, int> colours;
+    for (int y = b.labelY; y < b.labelY + b.labelH; ++y)
+        for (int x = b.labelX; x < b.labelX + b.labelW; ++x)
+            if (!isKey(own(x, y))) ++colours[key(own(x, y))];
+    ASSERT_FALSE(colours.empty());
+    const int faceColour = std::max_element(colours.begin(), colours.end(), [](auto& a, auto& c) {
+                               return a.second < c.second;
+                           })->first;
     double letters = 0, face = 0;
     int letterPixels = 0, facePixels = 0;
     for (int y = b.labelY; y < b.labelY + b.labelH; ++y)
         for (int x = b.labelX; x < b.labelX + b.labelW; ++x) {
-            const Rgb own = pixelAt(*cell, b.srcX + x, b.srcY + y);
-            if (isKey(own)) continue;
+            const Rgb c = own(x, y);
+            const bool letter = c.r == 255 && c.g == 255 && c.b == 255;
+            if (!letter && key(c) != faceColour) continue;
             const double l = luminance(screen.at(b.x + x, b.y + y));
-            const bool letter = own.r == 255 && own.g == 255 && own.b == 255;
             (letter ? letters : face) += l;
             ++(letter ? letterPixels : facePixels);
         }

@@ -130,8 +130,8 @@ struct PointerCase {
 
 TEST_F(SdlInputTest, OnTheFrameOfAPressTheMouseIsWhereTheButtonWentDown) {
     const PointerCase cases[] = {
-        {"moved and pressed where it stops", [] { pushMotion(300, 200), pushButton(SDL_BUTTON_LEFT, true, 300, 200); },
-         300, 200, 300, 200},
+        {"moved and pressed where it stops",
+         [] { pushMotion(300, 200), pushButton(SDL_BUTTON_LEFT, true, 300, 200); }, 300, 200, 300, 200},
         {"pressed, then moved on before the frame",
          [] { pushButton(SDL_BUTTON_LEFT, true, 300, 200), pushMotion(500, 100); }, 300, 200, 500, 100},
         {"a right click likewise",
@@ -140,7 +140,8 @@ TEST_F(SdlInputTest, OnTheFrameOfAPressTheMouseIsWhereTheButtonWentDown) {
              pushMotion(600, 50);
          },
          120, 400, 600, 50},
-        {"two presses: the first counts", [] {
+        {"two presses: the first counts",
+         [] {
              pushButton(SDL_BUTTON_LEFT, true, 10, 20), pushButton(SDL_BUTTON_LEFT, false, 10, 20);
              pushButton(SDL_BUTTON_LEFT, true, 40, 50);
          },

@@ -121,7 +121,8 @@ void drawBpBox(Canvas& c, int x, const char* level, int bp, Rgb fill, const Pale
 
 void drawFooter(Canvas& c, const Palette& p) {
     drawPlate(c, 6, kFooterTop, 108, 16, mix(p.light, kWhite, 0.45f), p.dark);
-    c.textCentred(60, kFooterTop + 2, words(lcq::Msg("picture:card:footer", "ＬＵＭＩＮＡＳ ＣＡＲＤ")), 9, p.dark);
+    c.textCentred(60, kFooterTop + 2, words(lcq::Msg("picture:card:footer", "ＬＵＭＩＮＡＳ ＣＡＲＤ")), 9,
+                  p.dark);
 }
 
 Canvas characterFace(int number, const Canvas& portrait) {
@@ -195,9 +196,7 @@ Canvas fieldPicture(int number, const Canvas& portrait, bool faceLeft, bool powe
 
 // One 90x90 bracket portrait: the head on its backdrop inside a series-coloured rounded frame.
 Canvas bracketPortrait(int number, const Canvas& portrait) {
-    const Palette p = number == 0
-                          ? itemPalette()
-                          : seriesPalette(characterPrint(number).series);
+    const Palette p = number == 0 ? itemPalette() : seriesPalette(characterPrint(number).series);
     Canvas cell(90, 90);
     cell.fillRoundRect(0, 0, 90, 90, 12, p.dark);
     cell.fillRoundRect(2, 2, 86, 86, 10, p.base);

@@ -17,13 +17,31 @@ namespace {
 struct ButtonFace {
     lcq::Msg label;
     Rgb colour;
+    bool dimmed = false; // shown dimmed (nearly transparent) until pointed at
 };
+
+// A button the game shows dimmed until pointed at, where it may be the only way on: white letters on a
+// black face give the most a dimmed button can show; the face's colour is kept to its rim.
+void dimmedButtonFace(Canvas& c, int y, const ButtonFace& face) {
+    const Rgb base = face.colour;
+    roundGradient(c, 4, y + 4, 192, 52, 16, lighten(base, 0.25f), darken(base, 0.35f));
+    c.fillRoundRect(9, y + 9, 182, 42, 12, kBlack);
+    c.frameRoundRect(9, y + 9, 182, 42, 12, 1, darken(base, 0.5f));
+    star(c, 16, y + 30.0f, 6, 2.7f, 5, lighten(base, 0.5f));
+    star(c, 184, y + 30.0f, 6, 2.7f, 5, lighten(base, 0.5f));
+    const std::string label = words(face.label);
+    c.textCentred(100, y + 16, label, fittedSize(label, 24, 170), kWhite);
+}
 
 // A sheet of 200x60 button cells, one face per cell.
 template <std::size_t N> Canvas buttonSheet(const std::array<ButtonFace, N>& faces, int radius) {
     Canvas c(200, 60 * static_cast<int>(N));
     for (std::size_t i = 0; i < N; ++i) {
         const int y = 60 * static_cast<int>(i);
+        if (faces[i].dimmed) {
+            dimmedButtonFace(c, y, faces[i]);
+            continue;
+        }
         if (radius == 0) {
             button(c, 6, y + 6, 188, 48, faces[i].colour, words(faces[i].label), 22);
             continue;
@@ -125,29 +143,15 @@ Canvas buttons() {
     return buttonSheet(kFaces, 0);
 }
 
-// The big buttons stand dimmed (nearly transparent) until pointed at, and some are the only way on:
-// white letters on a black face give the most a dimmed button can show, and the face's colour is
-// kept to its rim.
+// The big buttons stand dimmed until pointed at, and some are the only way on.
 Canvas bigButtons() {
     static constexpr std::array<ButtonFace, 4> kFaces{{
-        {lcq::Msg("picture:button:exchange", "景品と交換"), {230, 160, 30}},   // 0 exchange
-        {lcq::Msg("picture:button:next-match", "次の試合へ"), {220, 60, 70}},  // 1 next match
-        {lcq::Msg("picture:button:leave-hall", "会場を出る"), {80, 110, 170}}, // 2 leave
-        {lcq::Msg("picture:button:victory", "優　勝！"), {240, 180, 20}},      // 3 victory
+        {lcq::Msg("picture:button:exchange", "景品と交換"), {230, 160, 30}, true},   // 0 exchange
+        {lcq::Msg("picture:button:next-match", "次の試合へ"), {220, 60, 70}, true},  // 1 next match
+        {lcq::Msg("picture:button:leave-hall", "会場を出る"), {80, 110, 170}, true}, // 2 leave
+        {lcq::Msg("picture:button:victory", "優　勝！"), {240, 180, 20}, true},      // 3 victory
     }};
-    Canvas c(200, 60 * static_cast<int>(kFaces.size()));
-    for (std::size_t i = 0; i < kFaces.size(); ++i) {
-        const int y = 60 * static_cast<int>(i);
-        const Rgb base = kFaces[i].colour;
-        roundGradient(c, 4, y + 4, 192, 52, 16, lighten(base, 0.25f), darken(base, 0.35f));
-        c.fillRoundRect(9, y + 9, 182, 42, 12, kBlack);
-        c.frameRoundRect(9, y + 9, 182, 42, 12, 1, darken(base, 0.5f));
-        star(c, 16, y + 30.0f, 6, 2.7f, 5, lighten(base, 0.5f));
-        star(c, 184, y + 30.0f, 6, 2.7f, 5, lighten(base, 0.5f));
-        const std::string label = words(kFaces[i].label);
-        c.textCentred(100, y + 16, label, fittedSize(label, 24, 170), kWhite);
-    }
-    return c;
+    return buttonSheet(kFaces, 16);
 }
 
 Canvas rankLetters() {
