@@ -30,20 +30,35 @@ std::filesystem::path findEntry(const std::filesystem::path& dir, const std::str
     return {};
 }
 
-} // namespace
-
-std::filesystem::path resolveGamePath(std::string_view gameName) {
-    const std::string written = normalise(gameName);
-    std::filesystem::path asWritten(written);
+// The name found below `base` (the working folder when empty), part by part, ignoring case.
+std::filesystem::path resolveBelow(const std::filesystem::path& base, std::string_view gameName) {
+    const std::filesystem::path written(normalise(gameName));
+    const std::filesystem::path asWritten = base.empty() ? written : base / written;
     std::error_code ec;
     if (std::filesystem::exists(asWritten, ec)) return asWritten;
 
-    std::filesystem::path found = asWritten.is_absolute() ? asWritten.root_path() : std::filesystem::path();
-    for (const auto& part : asWritten.relative_path()) {
+    std::filesystem::path found = written.is_absolute() ? written.root_path() : base;
+    for (const auto& part : written.relative_path()) {
         found = findEntry(found, part.string());
         if (found.empty()) return asWritten;
     }
     return found;
+}
+
+std::filesystem::path gAssetFolder;
+
+} // namespace
+
+void setAssetFolder(const std::filesystem::path& folder) {
+    gAssetFolder = folder;
+}
+
+const std::filesystem::path& assetFolder() {
+    return gAssetFolder;
+}
+
+std::filesystem::path resolveAssetPath(std::string_view gameName) {
+    return resolveBelow(gAssetFolder, gameName);
 }
 
 std::string utf8Path(const std::filesystem::path& path) {
