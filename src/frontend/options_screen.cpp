@@ -93,6 +93,9 @@ void drawMain(Game& g, Platform& p) {
     // The way to the comfort settings, the last row inside the frames.
     drawMsg(g, p, 285, kComfortRowY, Msg("options:comfort", "快適設定"), c.white, c.black);
     drawMsg(g, p, 425, kComfortRowY, Msg("options:button:open", "[設定]"), c.white, c.black);
+    // With the hints on, the way back to the title, where the confirmation tells its own way back.
+    if (g.comfort.hints)
+        drawMsg(g, p, 273, 450, Msg("options:hint:back", "＊右クリックで戻ります＊"), c.yellow, c.black);
 }
 
 Language shownLanguage(const Game& g) {

@@ -18,6 +18,8 @@ SDL_Scancode scancodeOf(int keyCode) {
         return SDL_SCANCODE_LSHIFT;
     case kKeyF1:
         return SDL_SCANCODE_F1;
+    case kKeyF2:
+        return SDL_SCANCODE_F2;
     case kKeyF4:
         return SDL_SCANCODE_F4;
     case kKeyDelete:
@@ -49,9 +51,11 @@ void SdlPlatform::Impl::mapMouse(int wx, int wy) {
     windowToGame(wx, wy, ww, wh, mouseX, mouseY);
 }
 
+// The user's own Space key counts even when the game's input comes from a script (a watched
+// session): it changes only the pace, never what the game does.
 bool SdlPlatform::Impl::fastForwardHeld() const {
-    if (options.scriptedInput) return scriptedKeys[kKeySpace];
-    return keys[latchIndexOfKey(kKeySpace)].down;
+    const bool userHolds = keys[latchIndexOfKey(kKeySpace)].down;
+    return userHolds || (options.scriptedInput && scriptedKeys[kKeySpace]);
 }
 
 void SdlPlatform::Impl::pump(bool frame) {
@@ -71,7 +75,11 @@ void SdlPlatform::Impl::pump(bool frame) {
             Latch* l = e.button.button == SDL_BUTTON_LEFT    ? &leftButton
                        : e.button.button == SDL_BUTTON_RIGHT ? &rightButton
                                                              : nullptr;
-            if (l && e.type == SDL_MOUSEBUTTONDOWN) l->press();
+            if (l && e.type == SDL_MOUSEBUTTONDOWN) {
+                l->press();
+                if (!pressPlaced) pressX = mouseX, pressY = mouseY;
+                pressPlaced = true;
+            }
             if (l && e.type == SDL_MOUSEBUTTONUP) l->release();
             break;
         }
@@ -82,7 +90,8 @@ void SdlPlatform::Impl::pump(bool frame) {
                 if (e.key.keysym.sym == SDLK_F12) screenshotRequested = true;
             }
             const int k = latchIndexOfScancode(e.key.keysym.scancode);
-            if (k < 0 || options.scriptedInput || e.key.repeat) break;
+            const bool paceOnly = e.key.keysym.scancode == SDL_SCANCODE_SPACE;
+            if (k < 0 || (options.scriptedInput && !paceOnly) || e.key.repeat) break;
             if (e.type == SDL_KEYDOWN)
                 keys[k].press();
             else
@@ -106,6 +115,9 @@ void SdlPlatform::Impl::pump(bool frame) {
         for (Latch& l : keys)
             frame ? l.nextFrame() : l.settle();
         buttons = (leftButton.seen ? kMouseLeft : 0) | (rightButton.seen ? kMouseRight : 0);
+        // During the game's waits presses are not handed out, so neither is their place.
+        pressShown = frame && pressPlaced;
+        pressPlaced = false;
     }
     updateScale();
 }
@@ -129,8 +141,9 @@ int SdlPlatform::GetMouseButtons() {
 }
 
 void SdlPlatform::GetMousePosition(int& x, int& y) {
-    x = impl_->mouseX;
-    y = impl_->mouseY;
+    const Impl& m = *impl_;
+    x = m.pressShown ? m.pressX : m.mouseX;
+    y = m.pressShown ? m.pressY : m.mouseY;
 }
 
 void SdlPlatform::setScriptedMouse(int x, int y, int buttons) {

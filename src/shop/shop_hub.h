@@ -54,6 +54,7 @@ void hideMenuPanel(Game& g);
 // Which kind the list offers beside the regular tournament, or -1 when the row stays empty.
 int offeredTournamentKind(int tournamentLevel, int comLevel);
 void updateTournamentEntry(Game& g, Platform& p);
+void hoverTournamentEntry(Game& g, Platform& p);
 void drawTournamentList(Game& g, Platform& p);
 void onTournamentEntryClick(Game& g, Platform& p);
 // The entry's line sets (dialogueLine 2..5), or nullptr for another line.

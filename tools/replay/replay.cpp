@@ -185,6 +185,7 @@ int keyCodeOf(const std::string& name) {
     if (name == "esc") return lcq::kKeyEsc;
     if (name == "lshift") return lcq::kKeyLeftShift;
     if (name == "f1") return lcq::kKeyF1;
+    if (name == "f2") return lcq::kKeyF2;
     if (name == "f4") return lcq::kKeyF4;
     if (name == "delete") return lcq::kKeyDelete;
     if (name == "space") return lcq::kKeySpace;
@@ -428,7 +429,7 @@ class Replay final : public lcq::replay::SoakHost {
             sdl_.setScriptedMouse(mouseX_, mouseY_, buttons_);
         } else if (op == "press" || op == "release" || op == "key") {
             const int code = w.size() == 2 ? keyCodeOf(w[1]) : -1;
-            if (code < 0) return bad(c, op + " esc|lshift|f1|f4|delete|left|right");
+            if (code < 0) return bad(c, op + " esc|lshift|f1|f2|f4|delete|space|left|right");
             if (op == "key") {
                 sdl_.setScriptedKey(code, true);
                 frame();
