@@ -21,8 +21,12 @@ struct RecordedKey {
     int code;
     const char* name;
 };
-inline constexpr std::array<RecordedKey, 5> kRecordedKeys{
-    {{kKeyEsc, "esc"}, {kKeyLeftShift, "lshift"}, {kKeyF1, "f1"}, {kKeyF4, "f4"}, {kKeyDelete, "delete"}}};
+inline constexpr std::array<RecordedKey, 6> kRecordedKeys{{{kKeyEsc, "esc"},
+                                                            {kKeyLeftShift, "lshift"},
+                                                            {kKeyF1, "f1"},
+                                                            {kKeyF2, "f2"},
+                                                            {kKeyF4, "f4"},
+                                                            {kKeyDelete, "delete"}}};
 
 // What a session starts from, written at the top of its script.
 struct SessionHeader {

@@ -21,6 +21,7 @@ bool placeFieldCard(Game& g, Platform& p, int side, int slot, int number, int le
 // Scene 10's handlers.
 void enterBattle(Game& g, Platform& p);
 void updateBattle(Game& g, Platform& p);
+void hoverBattle(Game& g, Platform& p);
 void drawBattleTexts(Game& g, Platform& p);
 void onBattleLeftClick(Game& g, Platform& p);
 void onBattleRightClick(Game& g, Platform& p);

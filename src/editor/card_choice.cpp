@@ -9,6 +9,7 @@
 #include "engine/assets.h"
 #include "engine/card_panel.h"
 #include "engine/click_areas.h"
+#include "engine/comfort_lines.h"
 #include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -204,7 +205,7 @@ void enterCardChoice(Game& g, Platform& p, const CardChoice& choice) {
         fillCharacterPage(g, p, 1, kCardDimmed, kCardChosen);
 }
 
-void updateCardChoice(Game& g, const CardChoice& choice) {
+void hoverCardChoice(Game& g, const CardChoice& choice) {
     if (isPanelOpen(g)) return;
     if (isConfirming(g, choice)) {
         hoverButton(g, sprite4(g, kYesButtonSlot));
@@ -236,7 +237,10 @@ void drawCardChoiceTexts(Game& g, Platform& p, const CardChoice& choice) {
         std::snprintf(left, sizeof left, g.texts(Msg("editor:cards-left", "あと%d枚")).data(),
                       choice.cards - g.shell.sceneCounter);
         p.DrawText(350, 40, left, c.yellow, c.black);
-        if (choice.infoHint) drawMsg(g, p, 552, 457, kCardInfoHint, c.yellow, c.black);
+        if (choice.infoHint)
+            drawMsg(g, p, 552, 457, kCardInfoHint, c.yellow, c.black);
+        else
+            drawHint(g, p, kHintCardInfo, 552, 457);
     }
     drawEditorMessage(g, p, 223, 221, kCheapCharacterNeeded);
 }

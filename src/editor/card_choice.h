@@ -24,7 +24,7 @@ struct CardChoice {
 };
 
 void enterCardChoice(Game& g, Platform& p, const CardChoice& choice);
-void updateCardChoice(Game& g, const CardChoice& choice);
+void hoverCardChoice(Game& g, const CardChoice& choice);
 void drawCardChoiceTexts(Game& g, Platform& p, const CardChoice& choice);
 void onCardChoiceLeftClick(Game& g, Platform& p, const CardChoice& choice);
 void onCardChoiceRightClick(Game& g, Platform& p, const CardChoice& choice);

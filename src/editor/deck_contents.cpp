@@ -128,7 +128,7 @@ void enterDeckContents(Game& g, Platform& p) {
     placePanelBackdrop(g, p, -1);
 }
 
-void updateDeckContents(Game& g, Platform&) {
+void hoverDeckContents(Game& g, Platform&) {
     if (isPanelOpen(g)) return;
     if (g.shell.sceneStep == kContentsDeck) {
         for (int k = 0; k < kDeckCharacters + kDeckItems; ++k)

@@ -40,8 +40,8 @@ void enterCharacterChoice(Game& g, Platform& p) {
     enterCardChoice(g, p, kCharacterChoice);
 }
 
-void updateCharacterChoice(Game& g, Platform&) {
-    updateCardChoice(g, kCharacterChoice);
+void hoverCharacterChoice(Game& g, Platform&) {
+    hoverCardChoice(g, kCharacterChoice);
 }
 
 void drawCharacterChoiceTexts(Game& g, Platform& p) {

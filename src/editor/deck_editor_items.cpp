@@ -37,8 +37,8 @@ void enterItemChoice(Game& g, Platform& p) {
     enterCardChoice(g, p, kItemChoice);
 }
 
-void updateItemChoice(Game& g, Platform&) {
-    updateCardChoice(g, kItemChoice);
+void hoverItemChoice(Game& g, Platform&) {
+    hoverCardChoice(g, kItemChoice);
 }
 
 void drawItemChoiceTexts(Game& g, Platform& p) {

@@ -125,7 +125,7 @@ void enterDeckList(Game& g, Platform& p) {
     hidePreview(g);
 }
 
-void updateDeckList(Game& g, Platform&) {
+void hoverDeckList(Game& g, Platform&) {
     hoverShownButton(g, g.sprites.layer4[kYesSlot]);
     hoverShownButton(g, g.sprites.layer4[kBackSlot]);
 }

@@ -35,7 +35,7 @@ void enterDeckRegistered(Game& g, Platform& p) {
     placeButton(ok, ok.image, 284, 415, kFaceYes, 100);
 }
 
-void updateDeckRegistered(Game& g, Platform&) {
+void hoverDeckRegistered(Game& g, Platform&) {
     hoverButton(g, g.sprites.layer4[kOkSlot]);
 }
 

@@ -19,7 +19,7 @@ void enterManual(Game& g, Platform& p);
 void enterOptions(Game& g, Platform& p);
 void enterEndScreen(Game& g, Platform& p);
 
-void updateTitle(Game& g, Platform& p);
+void hoverTitle(Game& g, Platform& p);
 void drawTitleTexts(Game& g, Platform& p);
 void onTitleLeftClick(Game& g, Platform& p);
 
@@ -28,7 +28,7 @@ void drawOptionsTexts(Game& g, Platform& p);
 void onOptionsLeftClick(Game& g, Platform& p);
 void onOptionsRightClick(Game& g, Platform& p);
 
-void updateManual(Game& g, Platform& p);
+void hoverManual(Game& g, Platform& p);
 void drawManualTexts(Game& g, Platform& p);
 void onManualLeftClick(Game& g, Platform& p);
 void onManualRightClick(Game& g, Platform& p);

@@ -66,7 +66,7 @@ void showPage(Game& g, Platform& p, int page) {
 
 } // namespace
 
-void updateManual(Game& g, Platform&) {
+void hoverManual(Game& g, Platform&) {
     if (g.shell.sceneStep != 0) return;
     Sprite& c = cursor(g);
     const int mx = g.shell.mouseX, my = g.shell.mouseY;

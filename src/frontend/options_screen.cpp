@@ -124,6 +124,9 @@ void drawMain(Game& g, Platform& p) {
     // The way to the comfort settings, the last row inside the frames.
     drawMsg(g, p, 285, kComfortRowY, Msg("options:comfort", "快適設定"), c.white, c.black);
     drawMsg(g, p, 425, kComfortRowY, Msg("options:button:open", "[設定]"), c.white, c.black);
+    // With the hints on, the way back to the title, where the confirmation tells its own way back.
+    if (g.comfort.hints)
+        drawMsg(g, p, 273, 450, Msg("options:hint:back", "＊右クリックで戻ります＊"), c.yellow, c.black);
 }
 
 Language shownLanguage(const Game& g) {
@@ -147,7 +150,7 @@ void drawLanguageRow(Game& g, Platform& p) {
 constexpr int kPadListY = 362, kPadLineHeight = 20;
 constexpr Msg kPadLines[] = {
     Msg("comfort:pad:move", "十字キー・左スティック：となりの項目へ"),
-    Msg("comfort:pad:free", "右スティック：ポインタを自由に動かす"),
+    Msg("comfort:pad:free", "右スティック：ポインタを自由に動かす　Ｘ：速度切替"),
     Msg("comfort:pad:clicks", "Ａ：左クリック　Ｂ：右クリック　ＬＲ：押す間４倍速"),
     Msg("comfort:pad:keys", "START：Esc　Y：ヘルプ（F1）　SELECT：Delete"),
 };

@@ -27,7 +27,7 @@ Sprite& menuBar(Game& g) {
 } // namespace
 
 // The bar follows the mouse over the menu; between and below the rows it stays on the last row.
-void updateTitle(Game& g, Platform&) {
+void hoverTitle(Game& g, Platform&) {
     if (g.shell.sceneStep != 1) return;
     Sprite& bar = menuBar(g);
     const int mx = g.shell.mouseX, my = g.shell.mouseY;

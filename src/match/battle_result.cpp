@@ -306,6 +306,26 @@ BattleFigures battleFigures(const Game& g) {
     return f;
 }
 
+void hoverBattleResult(Game& g, Platform&) {
+    const int step = g.shell.sceneStep;
+    switch (step) {
+    case kResultWindow:
+    case kResultLearned:
+        highlightOnHover(g, slot(g, kResultConfirmSlot), 100);
+        break;
+    case kResultLearnPrompt:
+        highlightOnHover(g, slot(g, kResultConfirmSlot), 100);
+        highlightOnHover(g, slot(g, kResultCancelSlot), 100);
+        break;
+    case kResultFreeMenu:
+    case kResultTournamentMenu:
+        hoverMenu(g, step == kResultFreeMenu);
+        break;
+    default:
+        break;
+    }
+}
+
 void updateBattleResult(Game& g, Platform& p) {
     int& step = g.shell.sceneStep;
     switch (step) {
@@ -315,14 +335,6 @@ void updateBattleResult(Game& g, Platform& p) {
     case kResultPause:
         p.WaitMillis(2300);
         step = kResultBanner;
-        break;
-    case kResultWindow:
-    case kResultLearned:
-        highlightOnHover(g, slot(g, kResultConfirmSlot), 100);
-        break;
-    case kResultLearnPrompt:
-        highlightOnHover(g, slot(g, kResultConfirmSlot), 100);
-        highlightOnHover(g, slot(g, kResultCancelSlot), 100);
         break;
     case kResultLearning:
         growProgressBar(g, p);
@@ -336,11 +348,8 @@ void updateBattleResult(Game& g, Platform& p) {
     case kResultMenuSetUp:
         setUpMenu(g, p);
         break;
-    case kResultFreeMenu:
-    case kResultTournamentMenu:
-        hoverMenu(g, step == kResultFreeMenu);
-        break;
     default:
+        hoverBattleResult(g, p);
         break;
     }
 }

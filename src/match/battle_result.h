@@ -43,6 +43,7 @@ enum ResultStep {
 BattleFigures battleFigures(const Game& g);
 
 void updateBattleResult(Game& g, Platform& p);
+void hoverBattleResult(Game& g, Platform& p);
 void drawBattleResultTexts(Game& g, Platform& p);
 void onBattleResultLeftClick(Game& g, Platform& p);
 void listBattleResultClickAreas(const Game& g, ClickAreas& out);

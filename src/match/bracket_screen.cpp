@@ -283,12 +283,16 @@ void enterBracket(Game& g, Platform& p) {
     layOutSprite(flash(g), 0, 0, 768, 480, 0, 0, 0);
 }
 
+void hoverBracket(Game& g, Platform&) {
+    if (g.shell.sceneStep == kButtonShown) highlightOnHover(g, button(g), 180);
+}
+
 void updateBracket(Game& g, Platform& p) {
     int& step = g.shell.sceneStep;
     if (step == kFirstFrame)
         step = kButtonShown;
     else if (step == kButtonShown)
-        highlightOnHover(g, button(g), 180);
+        hoverBracket(g, p);
     else
         stepVersus(g, p);
 }

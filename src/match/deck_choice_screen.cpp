@@ -101,7 +101,7 @@ void enterDeckChoice(Game& g, Platform& p) {
     layOutSprite(l4[kDeckChoiceNoSlot], 434, 410, 200, 60, 0, 60, 0);
 }
 
-void updateDeckChoice(Game& g, Platform&) {
+void hoverDeckChoice(Game& g, Platform&) {
     if (dimmer(g).state == 0 && g.sprites.layer3[kDeckChoiceOverlaySlot].state == 0) return;
     highlightOnHover(g, g.sprites.layer4[kDeckChoiceYesSlot], 100);
     highlightOnHover(g, g.sprites.layer4[kDeckChoiceNoSlot], 100);

@@ -35,18 +35,20 @@ void updateMatchLeadIn(Game& g, Platform& p);
 void updateMatchLeadInEnd(Game& g, Platform& p);
 
 void enterDeckChoice(Game& g, Platform& p);
-void updateDeckChoice(Game& g, Platform& p);
+void hoverDeckChoice(Game& g, Platform& p);
 void drawDeckChoiceTexts(Game& g, Platform& p);
 void onDeckChoiceLeftClick(Game& g, Platform& p);
 void onDeckChoiceRightClick(Game& g, Platform& p);
 
 void enterStageChoice(Game& g, Platform& p);
 void updateStageChoice(Game& g, Platform& p);
+void hoverStageChoice(Game& g, Platform& p);
 void drawStageChoiceTexts(Game& g, Platform& p);
 void onStageChoiceLeftClick(Game& g, Platform& p);
 
 void enterBracket(Game& g, Platform& p);
 void updateBracket(Game& g, Platform& p);
+void hoverBracket(Game& g, Platform& p);
 void drawBracketTexts(Game& g, Platform& p);
 void onBracketLeftClick(Game& g, Platform& p);
 

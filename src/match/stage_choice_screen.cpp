@@ -39,6 +39,13 @@ void enterStageChoice(Game& g, Platform& p) {
     layOutSprite(cover(g), 0, 0, 768, 480, 0, 0, 0);
 }
 
+// A tournament match is fought on its own stage: the choice is never shown.
+void hoverStageChoice(Game& g, Platform&) {
+    if (g.shell.sceneStep != kChoosing || g.shell.battleMode == 10) return;
+    for (int k = 0; k < kStageThumbnails; ++k)
+        highlightOnHover(g, g.sprites.layer1[k], 100);
+}
+
 void updateStageChoice(Game& g, Platform& p) {
     int& step = g.shell.sceneStep;
     if (step == kChoosing) {
@@ -48,8 +55,7 @@ void updateStageChoice(Game& g, Platform& p) {
             step = kToBattle;
             return;
         }
-        for (int k = 0; k < kStageThumbnails; ++k)
-            highlightOnHover(g, g.sprites.layer1[k], 100);
+        hoverStageChoice(g, p);
     } else if (step == kChosen) {
         step = kToBattle;
     } else if (step == kToBattle) {

@@ -26,7 +26,7 @@ struct PadButtonUse {
 inline constexpr PadButtonUse kPadButtonUses[kPadButtonCount] = {
     {"a",             kMouseLeft,  0,           true},  // kPadA
     {"b",             kMouseRight, 0,           true},  // kPadB
-    {"x",             0,           0,           false}, // kPadX
+    {"x",             0,           kKeyF2,      true},  // kPadX: the next game speed
     {"y",             0,           kKeyF1,      true},  // kPadY: help in a battle
     {"back",          0,           kKeyDelete,  true},  // kPadBack (Select)
     {"guide",         0,           0,           false}, // kPadGuide

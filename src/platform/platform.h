@@ -23,6 +23,7 @@ enum KeyCode : int {
     kKeyEsc = 1,
     kKeyLeftShift = 42,
     kKeyF1 = 59,
+    kKeyF2 = 60, // changes the game speed: 1x, 2x, 4x and round again
     kKeyF4 = 62,
     kKeyDelete = 211,
     kKeySpace = 57, // held: the game plays at four times its pace (the platform's own key)

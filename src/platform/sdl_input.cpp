@@ -19,6 +19,8 @@ SDL_Scancode scancodeOf(int keyCode) {
         return SDL_SCANCODE_LSHIFT;
     case kKeyF1:
         return SDL_SCANCODE_F1;
+    case kKeyF2:
+        return SDL_SCANCODE_F2;
     case kKeyF4:
         return SDL_SCANCODE_F4;
     case kKeyDelete:
@@ -54,10 +56,12 @@ void SdlPlatform::Impl::mapMouse(int wx, int wy) {
     mouseY = y;
 }
 
+// The user's own Space key counts even when the game's input comes from a script (a watched
+// session): it changes only the pace, never what the game does.
 bool SdlPlatform::Impl::fastForwardHeld() const {
     const bool shoulder = pad.buttons[kPadLeftShoulder].down || pad.buttons[kPadRightShoulder].down;
-    if (options.scriptedInput) return scriptedKeys[kKeySpace] || shoulder;
-    return keys[latchIndexOfKey(kKeySpace)].down || shoulder;
+    const bool userHolds = keys[latchIndexOfKey(kKeySpace)].down;
+    return userHolds || shoulder || (options.scriptedInput && scriptedKeys[kKeySpace]);
 }
 
 void SdlPlatform::Impl::pump(bool frame) {
@@ -77,7 +81,11 @@ void SdlPlatform::Impl::pump(bool frame) {
             Latch* l = e.button.button == SDL_BUTTON_LEFT    ? &leftButton
                        : e.button.button == SDL_BUTTON_RIGHT ? &rightButton
                                                              : nullptr;
-            if (l && e.type == SDL_MOUSEBUTTONDOWN) l->press();
+            if (l && e.type == SDL_MOUSEBUTTONDOWN) {
+                l->press();
+                if (!pressPlaced) pressX = mouseX, pressY = mouseY;
+                pressPlaced = true;
+            }
             if (l && e.type == SDL_MOUSEBUTTONUP) l->release();
             break;
         }
@@ -88,7 +96,8 @@ void SdlPlatform::Impl::pump(bool frame) {
                 if (e.key.keysym.sym == SDLK_F12) screenshotRequested = true;
             }
             const int k = latchIndexOfScancode(e.key.keysym.scancode);
-            if (k < 0 || options.scriptedInput || e.key.repeat) break;
+            const bool paceOnly = e.key.keysym.scancode == SDL_SCANCODE_SPACE;
+            if (k < 0 || (options.scriptedInput && !paceOnly) || e.key.repeat) break;
             if (e.type == SDL_KEYDOWN)
                 keys[k].press();
             else
@@ -114,6 +123,9 @@ void SdlPlatform::Impl::pump(bool frame) {
         for (Latch& l : keys)
             frame ? l.nextFrame() : l.settle();
         buttons = (leftButton.seen ? kMouseLeft : 0) | (rightButton.seen ? kMouseRight : 0);
+        // During the game's waits presses are not handed out, so neither is their place.
+        pressShown = frame && pressPlaced;
+        pressPlaced = false;
     }
     padFrame(*this, frame);
     updateScale();
@@ -142,9 +154,13 @@ int SdlPlatform::GetMouseButtons() {
 // The pad's pointer while it has it, else the mouse.
 void SdlPlatform::GetMousePosition(int& x, int& y) {
     const Impl& m = *impl_;
-    const bool pad = m.pad.pointer.shown();
-    x = pad ? m.pad.pointer.x() : m.mouseX;
-    y = pad ? m.pad.pointer.y() : m.mouseY;
+    if (m.pad.pointer.shown()) {
+        x = m.pad.pointer.x();
+        y = m.pad.pointer.y();
+        return;
+    }
+    x = m.pressShown ? m.pressX : m.mouseX;
+    y = m.pressShown ? m.pressY : m.mouseY;
 }
 
 void SdlPlatform::setScriptedMouse(int x, int y, int buttons) {

@@ -3,6 +3,7 @@
 #include "cards/catalogue.h"
 #include "engine/assets.h"
 #include "engine/click_areas.h"
+#include "engine/comfort_lines.h"
 #include "engine/game_texts.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
@@ -114,6 +115,7 @@ void onReadyClick(Game& g, Platform& p) {
             g.shell.sceneStep = kCapsuleDropping;
         } else {
             playEffect(p, "SE\\43");
+            tellRefusal(g, kReasonTooFewPoints, 456, 352);
         }
     }
     if (backButton(g).state == 1) {
@@ -165,6 +167,12 @@ void enterCapsuleMachine(Game& g, Platform& p) {
     loadFadeSheet(g, p);
 }
 
+void hoverCapsuleMachine(Game& g, Platform&) {
+    if (g.shell.sceneStep != kReady) return;
+    g.shop.inCapsuleZone = inCapsuleZone(g) ? 1 : 0;
+    backButton(g).state = hoverTest(g, backButton(g)) ? 1 : kBackButtonDimmed;
+}
+
 void updateCapsuleMachine(Game& g, Platform& p) {
     Sprite& c = capsule(g);
     Sprite& card = drawnCardSlot(g);
@@ -173,8 +181,7 @@ void updateCapsuleMachine(Game& g, Platform& p) {
         if (stepFadeIn(g.sprites.layer4[kFadeSlot], 10)) g.shell.sceneStep = kReady;
         break;
     case kReady:
-        g.shop.inCapsuleZone = inCapsuleZone(g) ? 1 : 0;
-        backButton(g).state = hoverTest(g, backButton(g)) ? 1 : kBackButtonDimmed;
+        hoverCapsuleMachine(g, p);
         blink(g);
         break;
     case kCapsuleDropping:
@@ -220,6 +227,8 @@ void drawCapsuleMachineTexts(Game& g, Platform& p) {
         useOutlinedFont(g, p);
         drawMsg(g, p, 634, 230, Msg("capsule:click", "↓CLICK↓"), g.colours.black, g.colours.black);
     }
+    // The capsule in the tray waits for a click, which nothing else on the screen asks for.
+    if (g.shell.sceneStep == kCapsuleWaiting) drawHint(g, p, kHintClickTheCapsule, 470, 400);
 }
 
 void onCapsuleMachineLeftClick(Game& g, Platform& p) {

@@ -111,6 +111,10 @@ void enterFirstVisit(Game& g, Platform& p) {
     startReceptionMusic(g, p);
 }
 
+void hoverFirstVisit(Game& g, Platform&) {
+    if (g.shell.sceneStep == kTalking && registerButton(g).state != 0) hoverButton(g, registerButton(g));
+}
+
 void updateFirstVisit(Game& g, Platform& p) {
     switch (g.shell.sceneStep) {
     case kFadingIn:
@@ -121,7 +125,7 @@ void updateFirstVisit(Game& g, Platform& p) {
         g.shell.sceneStep = kTalking;
         break;
     case kTalking:
-        if (registerButton(g).state != 0) hoverButton(g, registerButton(g));
+        hoverFirstVisit(g, p);
         break;
     case kFadingOut:
         fadeOut(g, p);

@@ -393,11 +393,8 @@ void enterShopHub(Game& g, Platform& p) {
     startShopMusic(g, p);
 }
 
-void updateShopHub(Game& g, Platform& p) {
+void hoverShopHub(Game& g, Platform& p) {
     switch (g.shell.sceneStep) {
-    case kHubFadingIn:
-        if (stepFadeIn(fadeSheet(g))) g.shell.sceneStep = kHubIdle;
-        break;
     case kHubIdle:
         updateIdle(g);
         break;
@@ -407,6 +404,23 @@ void updateShopHub(Game& g, Platform& p) {
     case kPracticeOffer:
     case kExitQuestion:
         hoverYesNoButtons(g);
+        break;
+    default:
+        hoverTournamentEntry(g, p);
+        break;
+    }
+}
+
+void updateShopHub(Game& g, Platform& p) {
+    switch (g.shell.sceneStep) {
+    case kHubFadingIn:
+        if (stepFadeIn(fadeSheet(g))) g.shell.sceneStep = kHubIdle;
+        break;
+    case kHubIdle:
+    case kHubMenuOpen:
+    case kPracticeOffer:
+    case kExitQuestion:
+        hoverShopHub(g, p);
         break;
     case kPracticeFadingOut:
         // The match preparation takes over this screen as it is, without an entry of its own.

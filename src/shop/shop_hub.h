@@ -57,6 +57,7 @@ void hideMenuPanel(Game& g);
 // Which kind the list offers beside the regular tournament, or -1 when the row stays empty.
 int offeredTournamentKind(int tournamentLevel, int comLevel);
 void updateTournamentEntry(Game& g, Platform& p);
+void hoverTournamentEntry(Game& g, Platform& p);
 void drawTournamentList(Game& g, Platform& p);
 void onTournamentEntryClick(Game& g, Platform& p);
 void listTournamentEntryClickAreas(const Game& g, ClickAreas& out);

@@ -10,6 +10,9 @@ class Platform;
 struct Game;
 struct Sprite;
 
+// With the hints on, the shop's screens without a back button say the way back at the bottom right.
+inline constexpr int kBackHintX = 600, kBackHintY = 457;
+
 // layer3: the points panel; layer4: the yes/no buttons of the shop's questions.
 inline constexpr int kPointsPanelSlot = 10;
 inline constexpr int kYesButtonSlot = 11;

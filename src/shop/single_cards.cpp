@@ -1,6 +1,7 @@
 // The single-card showcase: seven sought-after cards, every one of them sold out.
 #include "engine/assets.h"
 #include "engine/click_areas.h"
+#include "engine/comfort_lines.h"
 #include "engine/game_texts.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
@@ -72,7 +73,7 @@ void enterSingleCards(Game& g, Platform& p) {
     loadPanelSheet(g, p);
 }
 
-void updateSingleCards(Game& g, Platform&) {
+void hoverSingleCards(Game& g, Platform&) {
     if (g.shell.modalState != 0) return;
     for (int k = 0; k < kShowcaseSlots; ++k) {
         Sprite& slot = showcaseSlot(g, k);
@@ -91,6 +92,10 @@ void drawSingleCardsTexts(Game& g, Platform& p) {
         const Sprite& tag = priceTag(g, k);
         if (tag.state != 0) drawMsg(g, p, tag.x + 4, tag.y + 2, soldOut, g.colours.black, g.colours.black);
     }
+    bool lit = false;
+    for (int k = 0; k < kShowcaseSlots; ++k)
+        lit = lit || showcaseSlot(g, k).state == 1;
+    if (!lit) drawHint(g, p, kHintBackByRightClick, kBackHintX, kBackHintY);
 }
 
 // Every card is sold out: a click on one the player lacks is refused; on one they own, nothing.

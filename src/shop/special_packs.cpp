@@ -2,6 +2,7 @@
 // torn open with a click, and its one card rises out of it and comes down in front.
 #include "engine/assets.h"
 #include "engine/click_areas.h"
+#include "engine/comfort_lines.h"
 #include "engine/game_texts.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
@@ -135,6 +136,7 @@ void onChoosingClick(Game& g, Platform& p) {
         if (packSlot(g, i).state != 1) continue;
         if (g.profile.wpBalance < kPacks[i].price) {
             playEffect(p, "SE\\43");
+            tellRefusal(g, kReasonTooFewWp, 308, 425);
             return;
         }
         playEffect(p, "SE\\23");
@@ -248,14 +250,20 @@ void enterSpecialPacks(Game& g, Platform& p) {
     loadPanelSheet(g, p);
 }
 
+void hoverSpecialPacks(Game& g, Platform&) {
+    if (g.shell.sceneStep == kChoosing) {
+        for (int i = 0; i < kPackCount; ++i)
+            hoverButton(g, packSlot(g, i));
+    } else if (g.shell.sceneStep == kConfirming) {
+        hoverYesNoButtons(g);
+    }
+}
+
 void updateSpecialPacks(Game& g, Platform& p) {
     switch (g.shell.sceneStep) {
     case kChoosing:
-        for (int i = 0; i < kPackCount; ++i)
-            hoverButton(g, packSlot(g, i));
-        break;
     case kConfirming:
-        hoverYesNoButtons(g);
+        hoverSpecialPacks(g, p);
         break;
     case kSliding: {
         Sprite& pack = packSlot(g, g.shop.packKind - 1);
@@ -291,6 +299,7 @@ void updateSpecialPacks(Game& g, Platform& p) {
 void drawSpecialPacksTexts(Game& g, Platform& p) {
     drawWpBalance(g, p);
     if (g.shell.sceneStep == kChoosing || g.shell.sceneStep == kConfirming) drawOffers(g, p);
+    if (g.shell.sceneStep == kChoosing) drawHint(g, p, kHintBackByRightClick, kBackHintX, kBackHintY);
 }
 
 void onSpecialPacksLeftClick(Game& g, Platform& p) {

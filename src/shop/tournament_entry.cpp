@@ -121,15 +121,20 @@ int offeredTournamentKind(int tournamentLevel, int comLevel) {
     return comLevel >= kKindComLevel[tournamentLevel] ? tournamentLevel : -1;
 }
 
-void updateTournamentEntry(Game& g, Platform& p) {
-    switch (g.shell.sceneStep) {
-    case kEntryList: {
+void hoverTournamentEntry(Game& g, Platform&) {
+    if (g.shell.sceneStep == kEntryList) {
         const EntryList list = entryList(g);
         hoverPanelRows(g, list.rows, 3);
-        break;
-    }
-    case kEntryConfirm:
+    } else if (g.shell.sceneStep == kEntryConfirm) {
         hoverYesNoButtons(g);
+    }
+}
+
+void updateTournamentEntry(Game& g, Platform& p) {
+    switch (g.shell.sceneStep) {
+    case kEntryList:
+    case kEntryConfirm:
+        hoverTournamentEntry(g, p);
         break;
     case kEntryFadingOut:
         if (!stepFadeOut(g.sprites.layer4[kFadeSlot], 5)) break;

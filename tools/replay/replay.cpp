@@ -186,6 +186,7 @@ int keyCodeOf(const std::string& name) {
     if (name == "esc") return lcq::kKeyEsc;
     if (name == "lshift") return lcq::kKeyLeftShift;
     if (name == "f1") return lcq::kKeyF1;
+    if (name == "f2") return lcq::kKeyF2;
     if (name == "f4") return lcq::kKeyF4;
     if (name == "delete") return lcq::kKeyDelete;
     if (name == "space") return lcq::kKeySpace;
@@ -455,7 +456,7 @@ class Replay final : public lcq::replay::SoakHost {
             }
         } else if (op == "press" || op == "release" || op == "key") {
             const int code = w.size() == 2 ? keyCodeOf(w[1]) : -1;
-            if (code < 0) return bad(c, op + " esc|lshift|f1|f4|delete|left|right");
+            if (code < 0) return bad(c, op + " esc|lshift|f1|f2|f4|delete|space|left|right");
             if (op == "key") {
                 sdl_.setScriptedKey(code, true);
                 frame();
