@@ -3,6 +3,7 @@
 #include "app/scene_table.h"
 #include "editor/deck_editor_scenes.h"
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/comfort_file.h"
 #include "engine/comfort_lines.h"
 #include "engine/scene_machine.h"
@@ -88,6 +89,7 @@ void runFrame(Game& g, Platform& p) {
     handleDeleteKey(g, p);
     handleSpeedKey(g, p);
     updateScene(g, p);
+    handOverClickAreas(g, p);
     drawSprites(g, p);
     p.FlipScreen();
 }

@@ -3,6 +3,7 @@
 #include "app/main_loop.h"
 #include "battle/battle.h"
 #include "editor/deck_editor_scenes.h"
+#include "engine/click_areas.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
 #include "frontend/frontend_screens.h"
@@ -56,12 +57,37 @@ constexpr SceneHandlers kSceneHandlers[] = {
     {kSceneBattleResult,     nullptr,              updateBattleResult,    hoverBattleResult,     drawBattleResultTexts,    onBattleResultLeftClick,    nullptr},
     {kSceneEndScreen,        enterEndScreen,       updateEndScreen,       nullptr,               nullptr,                  onEndScreenLeftClick,       nullptr},
 };
+
+// The clickable things of each screen, for the pad's pointer. A screen without a row waits for a
+// click anywhere (or a right click) and has nothing to point at.
+constexpr SceneClickAreas kSceneClickAreas[] = {
+    {kSceneTitle,            listTitleClickAreas},
+    {kSceneDeckChoice,       listDeckChoiceClickAreas},
+    {kSceneStageChoice,      listStageChoiceClickAreas},
+    {kSceneBracket,          listBracketClickAreas},
+    {kSceneBattle,           listBattleClickAreas},
+    {kSceneFirstVisit,       listFirstVisitClickAreas},
+    {kSceneShopHub,          listShopHubClickAreas},
+    {kSceneSpecialPacks,     listSpecialPacksClickAreas},
+    {kSceneSingleCards,      listSingleCardsClickAreas},
+    {kSceneSeriesChoice,     listSeriesChoiceClickAreas},
+    {kSceneCapsuleMachine,   listCapsuleMachineClickAreas},
+    {kSceneDeckList,         listDeckListClickAreas},
+    {kSceneEditorCharacters, listCharacterChoiceClickAreas},
+    {kSceneEditorItems,      listItemChoiceClickAreas},
+    {kSceneDeckRegistered,   listDeckRegisteredClickAreas},
+    {kSceneDeckContents,     listDeckContentsClickAreas},
+    {kSceneManual,           listManualClickAreas},
+    {kSceneOptions,          listOptionsClickAreas},
+    {kSceneBattleResult,     listBattleResultClickAreas},
+};
 // clang-format on
 
 } // namespace
 
 void useGameScenes() {
     useSceneTable(kSceneHandlers);
+    useClickAreaTable(kSceneClickAreas);
 }
 
 } // namespace lcq

@@ -6,6 +6,7 @@
 
 namespace lcq {
 
+class ClickAreas;
 class Platform;
 struct Game;
 
@@ -24,5 +25,7 @@ void hoverBattle(Game& g, Platform& p);
 void drawBattleTexts(Game& g, Platform& p);
 void onBattleLeftClick(Game& g, Platform& p);
 void onBattleRightClick(Game& g, Platform& p);
+// The player's click areas in the current step and pop-up.
+void listBattleClickAreas(const Game& g, ClickAreas& out);
 
 } // namespace lcq

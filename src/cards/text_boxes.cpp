@@ -30,6 +30,8 @@ constexpr BoxEntry kBoxes[] = {
     {"comfort:speed:",               {55, 1, -1}},
     {"comfort:space",                {300, 1, 384}},
     {"comfort:back",                 {300, 1, 384}},
+    {"comfort:pad:",                 {470, 1, -1}},  // the pad's buttons (frame 137..631)
+    {"comfort:pad:title",            {300, 1, 384}},
     {"comfort:speed-shown:",         {110, 1, -1}},  // in its box at the window's top right
     {"options:hint:back",            {300, 1, 384}},
     // the hints and refusals' reasons of the comfort settings

@@ -8,6 +8,7 @@
 #include "editor/editor_internal.h"
 #include "engine/assets.h"
 #include "engine/card_panel.h"
+#include "engine/click_areas.h"
 #include "engine/comfort_lines.h"
 #include "engine/game_texts.h"
 #include "engine/scene_machine.h"
@@ -274,6 +275,27 @@ void onCardChoiceRightClick(Game& g, Platform& p, const CardChoice& choice) {
             return;
         }
     }
+}
+
+// The confirmation's yes and no; with the deck view open, the cards chosen so far (a right click
+// reads them) and the button that closes it; otherwise the list, its pages and the buttons.
+void listCardChoiceClickAreas(const Game& g, const CardChoice& choice, ClickAreas& out) {
+    const auto& layer4 = g.sprites.layer4;
+    if (isConfirming(g, choice)) {
+        out.add(layer4[kYesButtonSlot]);
+        out.add(layer4[kNoButtonSlot]);
+        return;
+    }
+    if (isDimmed(g)) {
+        for (int k = 0; k < choice.cards; ++k)
+            if (g.editor.editDeck[choice.firstPosition + k] != 0) out.add(layer4[1 + k]);
+        out.add(layer4[kDeckViewSlot]);
+        return;
+    }
+    listCardList(g, out);
+    if (!choice.items) listPageArrows(g, out);
+    out.add(layer4[kDeckViewSlot]);
+    out.add(layer4[kBackSlot]);
 }
 
 } // namespace lcq

@@ -56,4 +56,8 @@ void onCharacterChoiceRightClick(Game& g, Platform& p) {
     onCardChoiceRightClick(g, p, kCharacterChoice);
 }
 
+void listCharacterChoiceClickAreas(const Game& g, ClickAreas& out) {
+    listCardChoiceClickAreas(g, kCharacterChoice, out);
+}
+
 } // namespace lcq

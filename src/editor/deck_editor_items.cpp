@@ -53,4 +53,8 @@ void onItemChoiceRightClick(Game& g, Platform& p) {
     onCardChoiceRightClick(g, p, kItemChoice);
 }
 
+void listItemChoiceClickAreas(const Game& g, ClickAreas& out) {
+    listCardChoiceClickAreas(g, kItemChoice, out);
+}
+
 } // namespace lcq

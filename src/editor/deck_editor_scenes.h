@@ -4,6 +4,7 @@
 
 namespace lcq {
 
+class ClickAreas;
 class Platform;
 struct Game;
 
@@ -37,5 +38,12 @@ void hoverDeckContents(Game& g, Platform& p);
 void drawDeckContentsTexts(Game& g, Platform& p);
 void onDeckContentsLeftClick(Game& g, Platform& p);
 void onDeckContentsRightClick(Game& g, Platform& p);
+
+// The clickable things of each screen.
+void listDeckListClickAreas(const Game& g, ClickAreas& out);
+void listCharacterChoiceClickAreas(const Game& g, ClickAreas& out);
+void listItemChoiceClickAreas(const Game& g, ClickAreas& out);
+void listDeckRegisteredClickAreas(const Game& g, ClickAreas& out);
+void listDeckContentsClickAreas(const Game& g, ClickAreas& out);
 
 } // namespace lcq

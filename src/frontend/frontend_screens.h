@@ -4,6 +4,7 @@
 
 namespace lcq {
 
+class ClickAreas;
 class Platform;
 struct Game;
 
@@ -34,5 +35,10 @@ void onManualRightClick(Game& g, Platform& p);
 
 void updateEndScreen(Game& g, Platform& p);
 void onEndScreenLeftClick(Game& g, Platform& p);
+
+// The clickable things of each screen (the end screen waits for a click anywhere).
+void listTitleClickAreas(const Game& g, ClickAreas& out);
+void listOptionsClickAreas(const Game& g, ClickAreas& out);
+void listManualClickAreas(const Game& g, ClickAreas& out);
 
 } // namespace lcq

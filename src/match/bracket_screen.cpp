@@ -3,6 +3,7 @@
 // next match starts with the versus animation: the player's and the opponent's portraits fly up and
 // clash, the screen flashes white, and the deck choice follows.
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/game_texts.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
@@ -324,6 +325,10 @@ void onBracketLeftClick(Game& g, Platform& p) {
     default:
         break;
     }
+}
+
+void listBracketClickAreas(const Game& g, ClickAreas& out) {
+    if (g.shell.sceneStep == kButtonShown) out.add(g.sprites.layer4[kBracketButtonSlot]);
 }
 
 } // namespace lcq

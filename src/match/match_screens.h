@@ -7,6 +7,7 @@
 
 namespace lcq {
 
+class ClickAreas;
 class Platform;
 struct Game;
 
@@ -55,6 +56,11 @@ void enterVictory(Game& g, Platform& p);
 void updateVictory(Game& g, Platform& p);
 void drawVictoryTexts(Game& g, Platform& p);
 void onVictoryLeftClick(Game& g, Platform& p);
+
+// The clickable things of each screen (the victory waits for a click anywhere).
+void listDeckChoiceClickAreas(const Game& g, ClickAreas& out);
+void listStageChoiceClickAreas(const Game& g, ClickAreas& out);
+void listBracketClickAreas(const Game& g, ClickAreas& out);
 
 // The tournament's name as the bracket shows it: "定例大会" .. "全国大会・決勝".
 Msg tournamentName(int kind);

@@ -1,6 +1,7 @@
 // Scene 5: the stage of a free match. Six thumbnails are shown, but only the first row is open; a
 // tournament match is always fought on the arena and passes straight on.
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -81,6 +82,13 @@ void onStageChoiceLeftClick(Game& g, Platform& p) {
         g.shell.stageIndex = k;
         return;
     }
+}
+
+// The open stages.
+void listStageChoiceClickAreas(const Game& g, ClickAreas& out) {
+    if (g.shell.sceneStep != kChoosing) return;
+    for (int k = 0; k < kStagesOpen; ++k)
+        out.add(g.sprites.layer1[k]);
 }
 
 } // namespace lcq

@@ -1,6 +1,7 @@
 // The SDL platform's input: the window's events read into latched buttons and keys (a quick tap
 // still shows for one frame), the mouse mapped from the scaled window to game pixels, the keys the
-// platform handles itself (Alt+Enter, F12), and the scripted input of the replay driver.
+// platform handles itself (Alt+Enter, F12), and the scripted input of the replay driver. A game pad's
+// buttons and pointer (sdl_pad.cpp) add to the mouse and the keys.
 #include "platform/letterbox.h"
 #include "platform/sdl_platform_impl.h"
 
@@ -48,14 +49,19 @@ int latchIndexOfKey(int keyCode) {
 void SdlPlatform::Impl::mapMouse(int wx, int wy) {
     int ww = kGameWidth, wh = kGameHeight;
     if (window) SDL_GetWindowSize(window, &ww, &wh);
-    windowToGame(wx, wy, ww, wh, mouseX, mouseY);
+    int x = 0, y = 0;
+    windowToGame(wx, wy, ww, wh, x, y);
+    if (x != mouseX || y != mouseY) pad.pointer.hide();
+    mouseX = x;
+    mouseY = y;
 }
 
 // The user's own Space key counts even when the game's input comes from a script (a watched
 // session): it changes only the pace, never what the game does.
 bool SdlPlatform::Impl::fastForwardHeld() const {
+    const bool shoulder = pad.buttons[kPadLeftShoulder].down || pad.buttons[kPadRightShoulder].down;
     const bool userHolds = keys[latchIndexOfKey(kKeySpace)].down;
-    return userHolds || (options.scriptedInput && scriptedKeys[kKeySpace]);
+    return userHolds || shoulder || (options.scriptedInput && scriptedKeys[kKeySpace]);
 }
 
 void SdlPlatform::Impl::pump(bool frame) {
@@ -103,9 +109,11 @@ void SdlPlatform::Impl::pump(bool frame) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 leftButton.release();
                 rightButton.release();
+                releasePads(*this);
             }
             break;
         default:
+            padEvent(*this, e);
             break;
         }
     }
@@ -119,6 +127,7 @@ void SdlPlatform::Impl::pump(bool frame) {
         pressShown = frame && pressPlaced;
         pressPlaced = false;
     }
+    padFrame(*this, frame);
     updateScale();
 }
 
@@ -129,19 +138,27 @@ int SdlPlatform::PumpMessages() {
     return m.closed ? 1 : 0;
 }
 
+// A key is down when the keyboard holds it or a pad button that stands for it is held.
 int SdlPlatform::IsKeyDown(int keyCode) {
     Impl& m = *impl_;
+    if (padHoldsKey(m.pad.input.buttons, keyCode)) return 1;
     if (m.options.scriptedInput) return keyCode >= 0 && keyCode < 256 && m.scriptedKeys[keyCode] ? 1 : 0;
     const int k = latchIndexOfKey(keyCode);
     return k >= 0 && m.keys[k].seen ? 1 : 0;
 }
 
 int SdlPlatform::GetMouseButtons() {
-    return impl_->buttons;
+    return impl_->buttons | padMouseButtons(impl_->pad.input.buttons);
 }
 
+// The pad's pointer while it has it, else the mouse.
 void SdlPlatform::GetMousePosition(int& x, int& y) {
     const Impl& m = *impl_;
+    if (m.pad.pointer.shown()) {
+        x = m.pad.pointer.x();
+        y = m.pad.pointer.y();
+        return;
+    }
     x = m.pressShown ? m.pressX : m.mouseX;
     y = m.pressShown ? m.pressY : m.mouseY;
 }
@@ -149,6 +166,11 @@ void SdlPlatform::GetMousePosition(int& x, int& y) {
 void SdlPlatform::setScriptedMouse(int x, int y, int buttons) {
     impl_->mouseX = std::clamp(x, 0, kGameWidth - 1);
     impl_->mouseY = std::clamp(y, 0, kGameHeight - 1);
+    impl_->pad.pointer.hide();
+    setScriptedButtons(buttons);
+}
+
+void SdlPlatform::setScriptedButtons(int buttons) {
     impl_->buttons = buttons & (kMouseLeft | kMouseRight);
 }
 

@@ -74,6 +74,13 @@ struct Latch {
     }
 };
 
+} // namespace lcq
+
+// The game pads latch their buttons in the same way.
+#include "platform/sdl_pad.h"
+
+namespace lcq {
+
 // The keys the platform reads, as indices of its latches.
 inline constexpr int kLatchedKeys[] = {kKeyEsc, kKeyLeftShift, kKeyF1, kKeyF2, kKeyF4, kKeyDelete, kKeySpace};
 int latchIndexOfKey(int keyCode);
@@ -139,6 +146,7 @@ struct SdlPlatform::Impl {
     std::array<bool, 256> scriptedKeys{};
     Latch leftButton, rightButton;
     std::array<Latch, std::size(kLatchedKeys)> keys{};
+    SdlPad pad; // sdl_pad.cpp
 
     // sdl_window.cpp
     SDL_Rect letterbox() const;
@@ -182,6 +190,7 @@ struct SdlPlatform::Impl {
     // Reads the window's events; `frame` starts the game's next frame of input, otherwise the game is
     // waiting and clicks are not handed out.
     void pump(bool frame);
+    // The mouse at a window position; a mouse that moves takes the pointer back from the pad.
     void mapMouse(int wx, int wy);
     bool fastForwardHeld() const;
 

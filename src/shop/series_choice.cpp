@@ -2,6 +2,7 @@
 // chosen, the third is still in preparation.
 #include "cards/catalogue.h"
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/comfort_lines.h"
 #include "engine/game_texts.h"
 #include "engine/save_startup.h"
@@ -100,6 +101,12 @@ void onSeriesChoiceRightClick(Game& g, Platform& p) {
     if (g.shell.sceneStep != kChoosing) return;
     playEffect(p, "SE\\21");
     changeScene(g, p, kSceneShopHub);
+}
+
+void listSeriesChoiceClickAreas(const Game& g, ClickAreas& out) {
+    if (g.shell.sceneStep != kChoosing) return;
+    for (int k = 0; k < panelCount(g); ++k)
+        out.add(g.sprites.layer1[k]);
 }
 
 } // namespace lcq

@@ -5,6 +5,7 @@
 
 namespace lcq {
 
+class ClickAreas;
 class Platform;
 struct Game;
 struct Sprite;
@@ -48,6 +49,8 @@ bool loadYesNoButtons(Game& g, Platform& p, int y);
 void showYesNoButtons(Game& g, int yesFace, int noFace);
 void hideYesNoButtons(Game& g);
 void hoverYesNoButtons(Game& g);
+// The yes and no buttons while they are shown.
+void listYesNoButtons(const Game& g, ClickAreas& out);
 bool yesHovered(const Game& g);
 bool noHovered(const Game& g);
 

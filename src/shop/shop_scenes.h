@@ -5,6 +5,7 @@
 
 namespace lcq {
 
+class ClickAreas;
 class Platform;
 struct Game;
 
@@ -62,5 +63,14 @@ void enterMembersCard(Game& g, Platform& p);
 void updateMembersCard(Game& g, Platform& p);
 void drawMembersCardTexts(Game& g, Platform& p);
 void onMembersCardRightClick(Game& g, Platform& p);
+
+// The clickable things of each screen (the stamp card and the member's card have none: a right click
+// anywhere leaves them).
+void listFirstVisitClickAreas(const Game& g, ClickAreas& out);
+void listShopHubClickAreas(const Game& g, ClickAreas& out);
+void listSpecialPacksClickAreas(const Game& g, ClickAreas& out);
+void listSingleCardsClickAreas(const Game& g, ClickAreas& out);
+void listSeriesChoiceClickAreas(const Game& g, ClickAreas& out);
+void listCapsuleMachineClickAreas(const Game& g, ClickAreas& out);
 
 } // namespace lcq

@@ -1,5 +1,6 @@
 // The single-card showcase: seven sought-after cards, every one of them sold out.
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/comfort_lines.h"
 #include "engine/game_texts.h"
 #include "engine/save_startup.h"
@@ -36,9 +37,11 @@ bool holdsCard(int k) {
 
 // A card lights while the mouse is more than 10 pixels inside it across and strictly inside it
 // from top to bottom.
+constexpr int kCardInset = 10;
+
 bool highlightedBy(const Game& g, const Sprite& s) {
     const int x = g.shell.mouseX, y = g.shell.mouseY;
-    return s.x + 10 < x && x < s.x + s.width - 10 && s.y < y && y < s.y + s.height;
+    return s.x + kCardInset < x && x < s.x + s.width - kCardInset && s.y < y && y < s.y + s.height;
 }
 
 bool loadShowcase(Game& g, Platform& p) {
@@ -117,6 +120,12 @@ void onSingleCardsRightClick(Game& g, Platform& p) {
     }
     playEffect(p, "SE\\21");
     changeScene(g, p, kSceneShopHub);
+}
+
+// The showcase's cards (the slots beyond them hold none).
+void listSingleCardsClickAreas(const Game& g, ClickAreas& out) {
+    for (int k = 0; k < kShopCardCount; ++k)
+        out.add(g.sprites.layer1[k], kCardInset);
 }
 
 } // namespace lcq

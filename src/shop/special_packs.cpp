@@ -1,6 +1,7 @@
 // Special packs: Platinum, Gold and Silver, bought with wp. A bought pack slides to the middle, is
 // torn open with a click, and its one card rises out of it and comes down in front.
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/comfort_lines.h"
 #include "engine/game_texts.h"
 #include "engine/save_action.h"
@@ -335,6 +336,25 @@ void onSpecialPacksRightClick(Game& g, Platform& p) {
         break;
     case kCardShown:
         if (hoverTest(g, cardSlot(g))) showCharacterPanel(g, p, g.shop.drawnCard.number);
+        break;
+    default:
+        break;
+    }
+}
+
+// The packs on offer, the purchase's yes and no, and the drawn card (a right click reads it); a pack
+// waiting to be opened and a card shown wait for a click anywhere.
+void listSpecialPacksClickAreas(const Game& g, ClickAreas& out) {
+    switch (g.shell.sceneStep) {
+    case kChoosing:
+        for (int i = 0; i < kPackCount; ++i)
+            out.add(g.sprites.layer3[kFirstPackSlot + i]);
+        break;
+    case kConfirming:
+        listYesNoButtons(g, out);
+        break;
+    case kCardShown:
+        out.add(g.sprites.layer3[kCardSlot]);
         break;
     default:
         break;
