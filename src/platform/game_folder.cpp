@@ -34,7 +34,7 @@ bool readStamp(const fs::path& file, Stamp& stamp, bool withBuild) {
 std::string buildToken(const fs::path& versionFile) {
     std::error_code ec;
     const auto time = fs::last_write_time(versionFile, ec);
-    return ec ? std::string("0") : std::to_string(time.time_since_epoch().count());
+    return ec ? std::string("0") : std::to_string(static_cast<long long>(time.time_since_epoch().count()));
 }
 
 // Copies one file through a temporary name beside the target and makes the copy writable by its owner.

@@ -53,4 +53,8 @@ void endOnHangUp() {
     std::signal(SIGHUP, forwardHangUp);
 }
 
+bool persistWrites() {
+    return true;
+}
+
 } // namespace lcq::os

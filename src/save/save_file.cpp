@@ -1,5 +1,6 @@
 #include "save/save_file.h"
 
+#include "platform/os.h"
 #include "save/save_file_io.h"
 
 #include <algorithm>
@@ -104,7 +105,7 @@ bool writeBytesNow(const std::filesystem::path& dataDir, const std::string_view 
 
 bool writeSaveBytesNow(const std::filesystem::path& dir, const std::string_view name,
                        const std::span<const std::uint8_t> bytes) {
-    return writeBytesNow(dir, name, SaveBytes(bytes.begin(), bytes.end()));
+    return writeBytesNow(dir, name, SaveBytes(bytes.begin(), bytes.end())) && os::persistWrites();
 }
 
 bool writeSaveFile(const std::filesystem::path& dataDir, const std::string_view name,
@@ -113,7 +114,7 @@ bool writeSaveFile(const std::filesystem::path& dataDir, const std::string_view 
         openTransaction->staged_.push_back({dataDir, std::string(name), encodeSaveValues(values)});
         return true;
     }
-    return writeBytesNow(dataDir, name, encodeSaveValues(values));
+    return writeBytesNow(dataDir, name, encodeSaveValues(values)) && os::persistWrites();
 }
 
 SaveTransaction::SaveTransaction() : previous_(openTransaction), nested_(openTransaction != nullptr) {
@@ -157,16 +158,26 @@ bool SaveTransaction::commit() {
     before.reserve(staged_.size());
     for (const Staged& write : staged_)
         before.push_back(readSaveFile(write.dataDir, write.name));
-    for (std::size_t i = 0; i < staged_.size(); ++i) {
-        const Staged& write = staged_[i];
-        if (publishTemporary(write.dataDir, write.dataDir / write.name, temporaries[i])) continue;
-        removeTemporaries(i + 1, staged_.size());
-        for (std::size_t j = i; j-- > 0;) {
+    // Puts the first `count` files back as they were.
+    auto putBack = [&](const std::size_t count) {
+        for (std::size_t j = count; j-- > 0;) {
             if (before[j])
                 writeBytesNow(staged_[j].dataDir, staged_[j].name, *before[j]);
             else
                 removeSaveFile(staged_[j].dataDir / staged_[j].name);
         }
+    };
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+        const Staged& write = staged_[i];
+        if (publishTemporary(write.dataDir, write.dataDir / write.name, temporaries[i])) continue;
+        removeTemporaries(i + 1, staged_.size());
+        putBack(i);
+        return false;
+    }
+    // In the browser the files are kept in its storage only now, all in one go; when it refuses, the
+    // storage still holds the files as they were, and so must the folder the game reads.
+    if (!os::persistWrites()) {
+        putBack(staged_.size());
         return false;
     }
     return true;
