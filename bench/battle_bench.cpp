@@ -1,9 +1,11 @@
 // The busiest battle frame through the game's own code, against the same draw list issued as raw SDL
 // calls in the same run, and the battle's entry with all of its pictures. Uses the generated game folder.
+#include "app/scene_table.h"
 #include "battle/battle.h"
 #include "battle/battle_internal.h"
+#include "bot_battle.h"
 #include "engine/card_panel.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "platform/sdl_platform.h"
 #include "state/game.h"
@@ -25,20 +27,6 @@
 namespace {
 
 constexpr const char* kFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
-
-// A copy of the game folder's pictures, so loading (which rewrites their first bytes) leaves the build's
-// folder alone.
-struct GameFolder {
-    std::filesystem::path dir;
-    GameFolder() {
-        char pattern[] = "/tmp/lcq-battle-bench-XXXXXX";
-        dir = mkdtemp(pattern);
-        for (const char* part : {"DATA", "SE"})
-            std::filesystem::copy(std::filesystem::path(LCQ_GAME_DIR) / part, dir / part,
-                                  std::filesystem::copy_options::recursive);
-    }
-    ~GameFolder() { std::filesystem::remove_all(dir); }
-};
 
 // Everything one frame drew, with the blend state and the picture's file at each call.
 struct DrawCall {
@@ -159,6 +147,7 @@ lcq::SdlPlatformOptions headless() {
 // and the BP numbers: the most a battle frame ever draws.
 void layOutBusiestBattle(lcq::Game& g, lcq::Platform& p) {
     using namespace lcq;
+    useGameScenes();
     setPlayerBattleCards(g.battle, DeckCards{1, 7, 10, 13, 17, 22, 27, 1, 3, 7});
     changeScene(g, p, kSceneBattle);
     buildComDeck(g.battle);
@@ -197,8 +186,7 @@ std::vector<DrawCall> captureBusiestFrame(const std::filesystem::path& folder) {
 }
 
 void BM_BattleFrameThroughGame(benchmark::State& state) {
-    GameFolder folder;
-    std::filesystem::current_path(folder.dir);
+    lcq::bench::GameFolder folder(true);
     lcq::SdlPlatform p(headless());
     p.InitPlatform();
     auto g = std::make_unique<lcq::Game>();
@@ -231,7 +219,7 @@ SDL_Texture* loadTexture(SDL_Renderer* r, const std::filesystem::path& folder, s
 }
 
 void BM_BattleFrameRawSdl(benchmark::State& state) {
-    GameFolder folder;
+    lcq::bench::GameFolder folder(true);
     const std::vector<DrawCall> calls = captureBusiestFrame(folder.dir);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_Init(SDL_INIT_VIDEO);
@@ -315,11 +303,11 @@ void BM_BattleFrameRawSdl(benchmark::State& state) {
 
 // The battle's entry: every picture of the battle screen loaded through the game's loader.
 void BM_BattleEntry(benchmark::State& state) {
-    GameFolder folder;
-    std::filesystem::current_path(folder.dir);
+    lcq::bench::GameFolder folder(true);
     lcq::SdlPlatform p(headless());
     p.InitPlatform();
     auto g = std::make_unique<lcq::Game>();
+    lcq::useGameScenes();
     lcq::setPlayerBattleCards(g->battle, lcq::DeckCards{1, 7, 10, 13, 17, 22, 27, 1, 3, 7});
     g->profile.bgmEnabled = 0;
     for (auto _ : state)

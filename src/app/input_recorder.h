@@ -4,7 +4,7 @@
 // and the input the game sees is taken once at the start of each frame (the first ClearScreen), so a
 // frame reads one consistent mouse and keyboard however long it waits, and the script sets exactly that
 // input before the same frame when it is played again.
-#include "app/forwarding_platform.h"
+#include "platform/forwarding_platform.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,10 @@
 #include "app/main_loop.h"
 
+#include "app/scene_table.h"
+#include "editor/deck_editor_scenes.h"
 #include "engine/assets.h"
-#include "engine/comfort_settings.h"
-#include "engine/scenes.h"
+#include "engine/comfort_file.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "platform/platform.h"
 #include "state/game.h"
@@ -44,13 +46,14 @@ void handleDeleteKey(Game& g, Platform& p) {
         return;
     }
     if (g.shell.keyLatch) return;
-    onDeleteKey(g, p);
+    onDeckListDeleteKey(g, p);
     g.shell.keyLatch = 1;
 }
 
 } // namespace
 
 bool startProgram(Game& g, Platform& p) {
+    useGameScenes();
     p.DisableLogFile();
     p.SetWindowCaption("ルミナスカードＱＵＥＳＴ体験版");
     p.SetScreenMode(768, 480, 16, 60);
@@ -115,33 +118,6 @@ void calibrateFramePacing(Game& g, Platform& p) {
         t = now;
     }
     g.shell.frameSleepMs = frameSleepFor(g.shell.flipTimeSum / 30);
-}
-
-void resetSceneState(Game& g, int /*scene*/) {
-    g.tournament = TournamentRecord{};
-    g.shell.modalState = 0;
-    g.shell.sceneStep = 0;
-    g.shell.sceneCounter = 0;
-    g.shell.quitRequested = 0;
-    g.message = MessageState{};
-    g.popupInputLock = 0;
-    g.listPage = 1;
-    auto resetTable = [](auto& table) {
-        for (Sprite& s : table) {
-            s.state = 0;
-            s.zoomWidth = 0;
-            s.srcX = 0;
-            s.srcY = 0;
-            s.angle = 0;
-        }
-    };
-    SpriteTables& t = g.sprites;
-    resetTable(t.layer1);
-    resetTable(t.layer2);
-    resetTable(t.layer3);
-    resetTable(t.layer4);
-    resetTable(t.layer5);
-    resetTable(t.layer6);
 }
 
 } // namespace lcq

@@ -21,7 +21,4 @@ int frameSleepFor(int averageMs);
 // The boot scene's first frame: measure 30 presents and set frameSleepMs.
 void calibrateFramePacing(Game& g, Platform& p);
 
-// The general reset every scene entry runs after releasing the pictures.
-void resetSceneState(Game& g, int scene);
-
 } // namespace lcq

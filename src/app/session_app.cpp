@@ -5,7 +5,7 @@
 #include "app/main_loop.h"
 #include "app/session_files.h"
 #include "app/session_player.h"
-#include "engine/comfort_settings.h"
+#include "engine/comfort_file.h"
 #include "lcq_version.h"
 #include "platform/game_path.h"
 #include "platform/os.h"

@@ -3,7 +3,7 @@
 // out the script's commands up to the next frames it asks for, as the replay driver would, and when
 // the script ends the game ends. Checks (`expect`, `until`) and the driver's set-up commands are not
 // for watching and are passed over.
-#include "app/forwarding_platform.h"
+#include "platform/forwarding_platform.h"
 
 #include <cstdint>
 #include <istream>

@@ -3,7 +3,7 @@
 #include "battle/battle_internal.h"
 
 #include "engine/card_panel.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "platform/platform.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "engine/assets.h"
 #include "engine/card_panel.h"
 #include "engine/help_page.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "platform/platform.h"
 

@@ -4,7 +4,7 @@
 
 #include "cards/catalogue.h"
 #include "engine/assets.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "platform/platform.h"
 

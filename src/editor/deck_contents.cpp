@@ -7,7 +7,7 @@
 #include "editor/editor_internal.h"
 #include "engine/assets.h"
 #include "engine/card_panel.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "state/game.h"
 

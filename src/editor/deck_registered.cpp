@@ -4,7 +4,7 @@
 #include "editor/deck_rules.h"
 #include "editor/editor_internal.h"
 #include "engine/assets.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "state/game.h"
 

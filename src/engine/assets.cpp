@@ -163,4 +163,12 @@ void playEndScreenMusic(Game& g, Platform& p) {
     g.audio.bgmState = 2;
 }
 
+bool loadBackdrop(Game& g, Platform& p, const char* path) {
+    Sprite& b = g.sprites.backdrop;
+    b.state = 1;
+    b.width = 768;
+    b.height = 480;
+    return loadSprite(g, p, b, path);
+}
+
 } // namespace lcq

@@ -2,7 +2,7 @@
 
 #include "cards/cp932.h"
 #include "engine/assets.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "platform/platform.h"
 #include "state/game.h"
 

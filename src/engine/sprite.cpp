@@ -1,7 +1,7 @@
 #include "engine/sprite.h"
 
 #include "engine/save_action.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "platform/platform.h"
 #include "state/game.h"
 
@@ -106,6 +106,23 @@ bool stepFadeIn(Sprite& sheet, int step) {
     }
     sheet.state = 0;
     return true;
+}
+
+void placeSprite(Sprite& s, int x, int y, int width, int height, int state) {
+    s.x = x;
+    s.y = y;
+    s.width = width;
+    s.height = height;
+    s.state = state;
+}
+
+void layOutSprite(Sprite& s, int x, int y, int width, int height, int srcX, int srcY, int state) {
+    placeSprite(s, x, y, width, height, state);
+    s.srcX = srcX;
+    s.srcY = srcY;
+    s.zoomWidth = 0;
+    s.zoomHeight = 0;
+    s.angle = 0;
 }
 
 } // namespace lcq

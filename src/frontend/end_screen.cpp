@@ -1,5 +1,5 @@
 #include "engine/assets.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "frontend/frontend_screens.h"
 #include "platform/platform.h"
@@ -28,6 +28,16 @@ void onEndScreenLeftClick(Game& g, Platform& p) {
     } else {
         returnToTitle(g, p);
     }
+}
+
+void enterEndScreen(Game& g, Platform& p) {
+    p.SetFontType(1);
+    g.shell.outlinedFont = 1;
+    if (!loadBackdrop(g, p, "DATA\\bg20")) return;
+    Sprite& sheet = g.sprites.layer4[kFadeSlot];
+    if (!loadSprite(g, p, sheet, "DATA\\bg00")) return;
+    placeSprite(sheet, 0, 0, 768, 480, 1); // opaque black, faded in by the update
+    playEndScreenMusic(g, p);
 }
 
 } // namespace lcq

@@ -1,5 +1,6 @@
 #include "engine/assets.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
+#include "engine/sprite.h"
 #include "frontend/frontend_screens.h"
 #include "platform/platform.h"
 #include "state/game.h"
@@ -116,6 +117,16 @@ void onManualRightClick(Game& g, Platform& p) {
     p.DeleteHandle(sheet.image);
     sheet.state = 0;
     g.shell.sceneStep = 0;
+}
+
+void enterManual(Game& g, Platform& p) {
+    p.SetFontType(1);
+    g.shell.outlinedFont = 1;
+    if (!loadBackdrop(g, p, "DATA\\bg08")) return;
+    Sprite& cursor = g.sprites.layer4[kManualCursorSlot];
+    if (!loadSprite(g, p, cursor, "DATA\\menu1")) return;
+    placeSprite(cursor, 80, 68, 15, 14, 1); // the bar's left end serves as the row cursor
+    placeSprite(g.sprites.layer4[kManualPageSlot], 0, 0, 768, 480, 0);
 }
 
 } // namespace lcq

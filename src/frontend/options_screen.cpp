@@ -1,8 +1,8 @@
 #include "engine/assets.h"
-#include "engine/comfort_settings.h"
+#include "engine/comfort_file.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "frontend/frontend_screens.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
@@ -195,6 +195,12 @@ void onOptionsRightClick(Game& g, Platform& p) {
         playEffect(p, "SE\\21");
         g.shell.sceneStep = kOptionsMain;
     }
+}
+
+void enterOptions(Game& g, Platform& p) {
+    p.SetFontType(1);
+    g.shell.outlinedFont = 1;
+    loadBackdrop(g, p, "DATA\\bg90");
 }
 
 } // namespace lcq

@@ -1,5 +1,8 @@
 #include "engine/assets.h"
-#include "engine/scenes.h"
+#include "engine/save_action.h"
+#include "engine/save_startup.h"
+#include "engine/scene_machine.h"
+#include "engine/sprite.h"
 #include "frontend/frontend_screens.h"
 #include "platform/platform.h"
 #include "state/game.h"
@@ -77,6 +80,24 @@ void onTitleLeftClick(Game& g, Platform& p) {
         playEffect(p, "SE\\03");
         changeScene(g, p, kSceneOptions);
     }
+}
+
+void enterTitle(Game& g, Platform& p) {
+    p.SetFontType(1);
+    g.shell.outlinedFont = 1;
+    // The stamp card starts empty at every visit to the title; the empty card is kept at once, as
+    // every change of the profile is.
+    if (g.profile.stampCount != 0) {
+        runSaveAction(g, p, [&] {
+            g.profile.stampCount = 0;
+            storeProfile(g);
+        });
+    }
+    releaseBattleSounds(g, p);
+    if (!loadBackdrop(g, p, "DATA\\bg01")) return;
+    Sprite& bar = g.sprites.layer4[kTitleMenuBarSlot];
+    if (!loadSprite(g, p, bar, "DATA\\menu1")) return;
+    placeSprite(bar, 279, 302, 210, 14, 0); // hidden until the menu opens
 }
 
 } // namespace lcq

@@ -1,11 +1,11 @@
 #include "match/battle_result.h"
 
 #include "engine/assets.h"
+#include "engine/save_action.h"
 #include "engine/save_startup.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "save/save_data.h"
-#include "engine/save_action.h"
 #include "state/game.h"
 #include "tournament/tournament_flow.h"
 

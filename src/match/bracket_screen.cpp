@@ -4,7 +4,7 @@
 // clash, the screen flashes white, and the deck choice follows.
 #include "engine/assets.h"
 #include "engine/save_startup.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "match/match_screens.h"
 #include "platform/platform.h"

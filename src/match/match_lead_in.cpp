@@ -1,4 +1,4 @@
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "match/match_screens.h"
 #include "state/game.h"
 

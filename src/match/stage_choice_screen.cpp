@@ -1,7 +1,7 @@
 // Scene 5: the stage of a free match. Six thumbnails are shown, but only the first row is open; a
 // tournament match is always fought on the arena and passes straight on.
 #include "engine/assets.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "match/match_screens.h"
 #include "platform/platform.h"

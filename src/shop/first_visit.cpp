@@ -1,12 +1,12 @@
 // The first visit: the shop manager greets a new player, registers them as a member with the
 // starter deck and 10 points, introduces herself and hands over to the hub.
 #include "engine/assets.h"
+#include "engine/save_action.h"
 #include "engine/save_startup.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
-#include "engine/save_action.h"
 #include "shop/message_window.h"
 #include "shop/shop_parts.h"
 #include "shop/shop_scenes.h"

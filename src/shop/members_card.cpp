@@ -2,7 +2,7 @@
 #include "cards/catalogue.h"
 #include "engine/assets.h"
 #include "engine/save_startup.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "platform/platform.h"
 #include "save/save_data.h"

@@ -1,7 +1,7 @@
 #include "shop/message_window.h"
 
 #include "engine/assets.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "platform/platform.h"
 #include "shop/shop_parts.h"
 #include "state/game.h"

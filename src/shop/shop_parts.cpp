@@ -1,7 +1,7 @@
 #include "shop/shop_parts.h"
 
 #include "engine/assets.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "platform/game_path.h"
 #include "platform/platform.h"

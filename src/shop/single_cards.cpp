@@ -1,7 +1,7 @@
 // The single-card showcase: seven sought-after cards, every one of them sold out.
 #include "engine/assets.h"
 #include "engine/save_startup.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "platform/platform.h"
 #include "save/save_data.h"

@@ -1,12 +1,12 @@
 // Special packs: Platinum, Gold and Silver, bought with wp. A bought pack slides to the middle, is
 // torn open with a click, and its one card rises out of it and comes down in front.
 #include "engine/assets.h"
+#include "engine/save_action.h"
 #include "engine/save_startup.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
-#include "engine/save_action.h"
 #include "shop/card_draws.h"
 #include "shop/shop_cards.h"
 #include "shop/shop_parts.h"

@@ -1,7 +1,7 @@
 // The learning stamp card: one stamp for every battle the COM learned, six rows of eight, and the
 // prize the stamps are worth now.
 #include "engine/assets.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "platform/platform.h"
 #include "shop/shop_parts.h"

@@ -3,7 +3,7 @@
 #include "engine/assets.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "platform/platform.h"
 #include "shop/message_window.h"

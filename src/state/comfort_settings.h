@@ -1,6 +1,6 @@
 #pragma once
 // The player's comfort settings: the pace of play and the hints for right clicks. Both are off
-// (normal pace, no hints) until the player turns them on; engine/comfort_settings keeps them in
+// (normal pace, no hints) until the player turns them on; engine/comfort_file keeps them in
 // their own file.
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "battle_fixture.h"
 
 #include "app/main_loop.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The comfort settings' file: what it reads as, that a missing or damaged file means the defaults,
 // that the game hands the pace to the platform at start and that the data initialisation keeps them.
 #include "app/main_loop.h"
-#include "engine/comfort_settings.h"
+#include "engine/comfort_file.h"
 #include "engine/save_startup.h"
 #include "game_folder_fixture.h"
 #include "platform/fake_platform.h"

@@ -1,7 +1,7 @@
 // The tournament bracket (scene 8): portraits, lines and red winners' paths for both bracket sizes,
 // the button's three faces, and the versus animation that leads to the deck choice.
 #include "engine/assets.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "flow_test_support.h"
 #include "match/match_screens.h"
 

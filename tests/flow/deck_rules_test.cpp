@@ -1,5 +1,5 @@
 // Which decks can start a battle: complete ones only, however the deck file was damaged.
-#include "save/deck_rules.h"
+#include "save/playable_deck.h"
 
 #include <gtest/gtest.h>
 

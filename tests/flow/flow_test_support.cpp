@@ -2,7 +2,7 @@
 
 #include "app/main_loop.h"
 #include "engine/save_startup.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "save/save_data.h"
 #include "save/save_formats.h"
 

@@ -122,6 +122,15 @@ TEST_F(RecorderTest, WritesTheInputOfEachFrameAsTheDriversCommands) {
 }
 
 // A frame reads one input however the real mouse moves while it runs (the game waits inside frames).
+// The speed setting reaches the display through the recorder that every ordinary session plays on.
+TEST_F(RecorderTest, PassesTheGameSpeedOnToThePlatform) {
+    FakePlatform fake;
+    InputRecorder r(fake, game_, std::fopen(file_.c_str(), "w"));
+    r.SetTimeScale(4);
+    EXPECT_EQ(fake.timeScale, 4);
+    r.finish();
+}
+
 TEST_F(RecorderTest, AFrameSeesTheInputItStartedWith) {
     FakePlatform fake;
     InputRecorder r(fake, game_, std::fopen(file_.c_str(), "w"));

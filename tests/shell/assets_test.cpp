@@ -1,6 +1,6 @@
 // The picture loader's header convention and the music rules.
 #include "engine/assets.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "game_folder_fixture.h"
 #include "platform/fake_platform.h"
 #include "state/game.h"

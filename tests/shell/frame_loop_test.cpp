@@ -1,6 +1,6 @@
 // The frame loop: pacing calibration, click edges, quit keys, the end after a failed picture.
 #include "app/main_loop.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "frontend/frontend_screens.h"
 #include "game_folder_fixture.h"
 #include "platform/fake_platform.h"

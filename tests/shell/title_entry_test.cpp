@@ -1,6 +1,6 @@
 // The title's entry empties the stamp card, and the empty card reaches the profile file at once.
 #include "engine/save_startup.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "frontend/frontend_screens.h"
 #include "game_folder_fixture.h"
 #include "platform/fake_platform.h"

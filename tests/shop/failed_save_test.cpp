@@ -3,11 +3,10 @@
 // player hears SE\43 and reads the notice, and the same action succeeds once the disk has room.
 #include "app/main_loop.h"
 #include "engine/save_action.h"
-#include "engine/scenes.h"
-#include "game_folder_fixture.h"
-#include "platform/fake_platform.h"
+#include "engine/scene_machine.h"
 #include "save/save_data.h"
 #include "save/save_file.h"
+#include "shop_fixture.h"
 #include "state/game.h"
 
 #include <algorithm>
@@ -67,43 +66,8 @@ struct ActionCase {
     std::function<void(FailedSaveTest&)> check; // what the action kept, once the disk had room
 };
 
-class FailedSaveTest : public lcq::testing::GameFolderTest, public ::testing::WithParamInterface<ActionCase> {
+class FailedSaveTest : public lcq::testing::ShopFixture, public ::testing::WithParamInterface<ActionCase> {
   public:
-    void SetUp() override {
-        GameFolderTest::SetUp();
-        for (const char* name :
-             {"bg00", "bg04", "bg11", "bg12", "sys01", "sys10", "sys12", "sys13", "sys14", "sys15", "sys16",
-              "sys17", "bg90", "SH01", "SH02", "SH99", "no", "CC00", "CC00r"})
-            writePicture(name);
-        for (int n = 1; n <= 28; ++n) {
-            char name[32]; // room for any int the format could print
-            std::snprintf(name, sizeof name, "CC%02d", n);
-            writePicture(name);
-        }
-        std::filesystem::create_directories(folder / "DATA" / "POS");
-        for (const char* name : {"p01.bmp", "p02.bmp", "p03.bmp"})
-            std::ofstream(folder / "DATA" / "POS" / name, std::ios::binary) << "BM a bitmap";
-        g = std::make_unique<Game>();
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            runFrame(*g, p);
-    }
-    void runUntilStep(int step) {
-        for (int i = 0; i < 3000 && g->shell.sceneStep != step; ++i)
-            runFrame(*g, p);
-        ASSERT_EQ(g->shell.sceneStep, step);
-    }
-    void click(int x, int y) {
-        p.mouseX = x;
-        p.mouseY = y;
-        frames(1);
-        p.buttons = kMouseLeft;
-        frames(1);
-        p.buttons = 0;
-        frames(1);
-    }
     // A member with points, wp and statistics, as registration and some play leave them.
     void member(int points, int wp) {
         createStats("DATA", p.GetLocalDateTime());
@@ -122,9 +86,6 @@ class FailedSaveTest : public lcq::testing::GameFolderTest, public ::testing::Wi
         const std::vector<std::string> texts = p.textsDrawn();
         return std::find(texts.begin(), texts.end(), kSaveFailedText) != texts.end();
     }
-
-    FakePlatform p;
-    std::unique_ptr<Game> g;
 };
 
 // clang-format off

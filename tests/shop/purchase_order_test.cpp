@@ -2,11 +2,10 @@
 // two writes must leave the player with the card they paid for: the card goes into the collection
 // before the price is written, and the statistics come last.
 #include "app/main_loop.h"
-#include "engine/scenes.h"
-#include "game_folder_fixture.h"
-#include "platform/fake_platform.h"
+#include "engine/scene_machine.h"
 #include "save/save_data.h"
 #include "save/save_file.h"
+#include "shop_fixture.h"
 #include "state/game.h"
 #include "state/shop_state.h"
 
@@ -35,48 +34,7 @@ class WriteLog : public WriteFaults {
     ScopedWriteFaults scope_{*this};
 };
 
-class PurchaseOrderTest : public lcq::testing::GameFolderTest {
-  protected:
-    void SetUp() override {
-        GameFolderTest::SetUp();
-        for (const char* name : {"bg00", "bg04", "bg11", "bg12", "sys01", "sys10", "sys12", "sys13", "sys14",
-                                 "sys15", "sys16", "sys17", "SH01", "SH02", "SH99", "no", "CC00", "CC00r"})
-            writePicture(name);
-        for (int n = 1; n <= 28; ++n) {
-            char name[32]; // room for any int the format could print
-            std::snprintf(name, sizeof name, "CC%02d", n);
-            writePicture(name);
-        }
-        // The wall pictures are ordinary bitmaps.
-        std::filesystem::create_directories(folder / "DATA" / "POS");
-        for (const char* name : {"p01.bmp", "p02.bmp", "p03.bmp"})
-            std::ofstream(folder / "DATA" / "POS" / name, std::ios::binary) << "BM a bitmap";
-        g = std::make_unique<Game>();
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            runFrame(*g, p);
-    }
-    void runUntilStep(int step) {
-        for (int i = 0; i < 3000 && g->shell.sceneStep != step; ++i)
-            runFrame(*g, p);
-        ASSERT_EQ(g->shell.sceneStep, step);
-    }
-    // Moves the mouse there for a frame, then presses and releases the left button.
-    void click(int x, int y) {
-        p.mouseX = x;
-        p.mouseY = y;
-        frames(1);
-        p.buttons = kMouseLeft;
-        frames(1);
-        p.buttons = 0;
-        frames(1);
-    }
-
-    FakePlatform p;
-    std::unique_ptr<Game> g;
-};
+class PurchaseOrderTest : public lcq::testing::ShopFixture {};
 
 TEST_F(PurchaseOrderTest, CapsuleTurnKeepsTheCardBeforeThePointsAndCountsItLast) {
     createStats("DATA", p.GetLocalDateTime());

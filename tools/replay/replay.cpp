@@ -1,16 +1,17 @@
 // lcq-replay: runs the real game headless with virtual time, a fixed random seed and input from a
-// script, and saves screenshots and the game state as JSON. See the README for the script language.
+// script, and saves screenshots and the game state as JSON. See docs/replay-driver.md for the script
+// language.
+#include "app/input_recorder.h"
 #include "app/main_loop.h"
+#include "app/session_files.h"
+#include "app/session_player.h"
 #include "autoplay.h"
 #include "battle/battle.h"
 #include "battle_invariants.h"
 #include "cards/catalogue.h"
-#include "app/input_recorder.h"
-#include "app/session_files.h"
-#include "app/session_player.h"
 #include "engine/assets.h"
-#include "engine/comfort_settings.h"
-#include "engine/scenes.h"
+#include "engine/comfort_file.h"
+#include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "frontend/frontend_screens.h"
 #include "kill_switch.h"
@@ -58,9 +59,9 @@ struct Options {
     std::string record;  // write every command carried out, the bot's clicks included, as a script
     bool drawing = true; // false with --no-render: the game runs, nothing is rasterised or presented
     long long killAtFrame = 0, killAtSaveStep = 0; // SIGKILL there, for the kill tests; 0 never
-    int speed = 0;       // --speed: the pace whatever the settings say; 0 follows them
-    bool window = false; // --window: a real window and the real clock (input still from the script)
-    std::string recordSession;       // record the game's input as the game program records a session
+    int speed = 0;             // --speed: the pace whatever the settings say; 0 follows them
+    bool window = false;       // --window: a real window and the real clock (input still from the script)
+    std::string recordSession; // record the game's input as the game program records a session
     std::filesystem::path scriptDir; // the script's folder, where `saves` finds its folder
 };
 

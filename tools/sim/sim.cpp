@@ -7,7 +7,7 @@
 #include "battle/battle.h"
 #include "battle_invariants.h"
 #include "editor/deck_rules.h"
-#include "engine/scenes.h"
+#include "engine/scene_machine.h"
 #include "platform/sdl_platform.h"
 #include "state/game.h"
 

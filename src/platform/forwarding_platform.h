@@ -1,6 +1,6 @@
 #pragma once
-// A platform that passes every call to another one; the session recorder and the session player
-// derive from it and take over only the calls they change.
+// A platform that passes every call to another one; the session recorder, the session player and the
+// replay driver's recorder derive from it and take over only the calls they change.
 #include "platform/platform.h"
 
 namespace lcq {
@@ -58,6 +58,7 @@ class ForwardingPlatform : public Platform {
     void SleepMillis(int ms) override { inner_.SleepMillis(ms); }
     int GetRandom(int n) override { return inner_.GetRandom(n); }
     LocalDateTime GetLocalDateTime() override { return inner_.GetLocalDateTime(); }
+    void SetTimeScale(int scale) override { inner_.SetTimeScale(scale); }
 
   protected:
     Platform& inner_;

@@ -1,23 +1,37 @@
 #pragma once
-// The five per-scene dispatchers and the scene entry. Each screen is one case in each dispatcher it
-// needs; a scene without a case does nothing there.
+// The scene machine: the switch from one screen to another, the entry that lays a screen out, and the
+// five per-scene dispatchers. Every screen is one row of a table of handlers (enter, update, draw
+// texts, left click, right click); the program builds the table, which knows every screen, and hands
+// it to the machine at start. A scene without a handler does nothing there.
+#include <span>
 
 namespace lcq {
 
 class Platform;
 struct Game;
 
+using SceneHandler = void (*)(Game&, Platform&);
+
+struct SceneHandlers {
+    int scene;
+    SceneHandler enter, update, drawTexts, leftClick, rightClick;
+};
+
+// The table the dispatchers run from now on; it must outlive every call (the program's is constant).
+void useSceneTable(std::span<const SceneHandlers> table);
+
 void updateScene(Game& g, Platform& p);    // reads the mouse, then runs the scene's update
 void drawSceneTexts(Game& g, Platform& p); // overlays first, then the scene's own texts
 void onLeftClick(Game& g, Platform& p);
 void onRightClick(Game& g, Platform& p);
-void onDeleteKey(Game& g, Platform& p); // the deck list's Delete key
 
 // Releases every picture, resets the scene state and sprites, then loads and lays out the scene.
 // It does not change currentScene: use changeScene for an ordinary scene change.
 void enterScene(Game& g, Platform& p, int scene);
 // enterScene followed by making it the current scene.
 void changeScene(Game& g, Platform& p, int scene);
+// The general reset every scene entry runs after releasing the pictures.
+void resetSceneState(Game& g, int scene);
 
 // Back to the title: scene 0's entry, then the title scene.
 void returnToTitle(Game& g, Platform& p);

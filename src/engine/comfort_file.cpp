@@ -1,4 +1,4 @@
-#include "engine/comfort_settings.h"
+#include "engine/comfort_file.h"
 
 #include "platform/platform.h"
 #include "save/save_file.h"

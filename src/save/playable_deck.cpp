@@ -1,4 +1,4 @@
-#include "save/deck_rules.h"
+#include "save/playable_deck.h"
 
 #include "cards/catalogue.h"
 

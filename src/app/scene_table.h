@@ -1,0 +1,10 @@
+#pragma once
+// The game's scene table: the one place that knows every screen.
+
+namespace lcq {
+
+// Hands the game's scene table to the scene machine; the programs do it at start (startProgram),
+// the tests before their first case.
+void useGameScenes();
+
+} // namespace lcq

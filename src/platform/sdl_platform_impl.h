@@ -1,0 +1,180 @@
+#pragma once
+// The SDL platform's inner state, shared by its files: the window and renderer (sdl_window.cpp), the
+// pictures (sdl_pictures.cpp), the texts (sdl_text.cpp), the sounds (sdl_sound.cpp), the input
+// (sdl_input.cpp) and the clock, pace and random numbers (sdl_clock.cpp). Only those files include it.
+#include "platform/sdl_platform.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace lcq {
+
+inline constexpr int kGameWidth = 768;
+inline constexpr int kGameHeight = 480;
+inline constexpr int kFastForwardScale = 4; // the pace while the fast-forward key is held
+
+struct SdlImage {
+    bool live = false;
+    SDL_Surface* surface = nullptr; // kept for the opaque texture made on demand
+    SDL_Texture* keyed = nullptr;   // magenta transparent
+    SDL_Texture* opaque = nullptr;  // magenta drawn as it is (backdrops)
+    int width = 0, height = 0;
+    std::string name;
+};
+
+struct SdlSound {
+    Mix_Chunk* chunk = nullptr;
+    std::string name;
+};
+
+struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::string text;
+    Color colour = 0, edge = 0;
+    int type = 0;
+    std::uint64_t lastFrame = 0;
+};
+
+// A button or key as the game sees it, one state a frame. A press and release that both fall between
+// two frames (a quick tap on a touchpad) still shows as held for one frame and released on the next,
+// as a slow click does.
+struct Latch {
+    bool down = false;     // the device's state after the events read so far
+    bool pressed = false;  // went down since the last frame
+    bool released = false; // went up since the last frame
+    bool seen = false;     // what the game reads this frame
+
+    void press() { down = pressed = true; }
+    void release() {
+        if (!down) return;
+        down = false;
+        released = true;
+    }
+    // A new frame: a press not yet seen shows now, a release not yet seen shows now.
+    void nextFrame() {
+        seen = seen ? !released && down : pressed || down;
+        pressed = released = false;
+    }
+    // During the game's waits clicks are not handed out: only a button still held counts afterwards.
+    void settle() {
+        seen = down;
+        pressed = released = false;
+    }
+};
+
+// The keys the platform reads, as indices of its latches.
+inline constexpr int kLatchedKeys[] = {kKeyEsc, kKeyLeftShift, kKeyF1, kKeyF4, kKeyDelete, kKeySpace};
+int latchIndexOfKey(int keyCode);
+
+struct SdlPlatform::Impl {
+    SdlPlatformOptions options;
+    std::string caption = "Luminous Card Quest";
+    bool initialised = false;
+    bool sdlStarted = false;
+    bool closed = false;
+
+    // The window (sdl_window.cpp).
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* offscreen = nullptr; // headless target
+    SDL_Texture* frame = nullptr;     // windowed: the 768x480 picture, scaled into the window
+    bool screenshotRequested = false;
+    std::uint64_t frames = 0;
+    int framesSincePresent = 0;
+
+    // Pictures (sdl_pictures.cpp).
+    std::vector<SdlImage> images;
+    Uint8 alpha = 255;
+    bool blending = false;
+    SDL_Color key{255, 0, 255, 255};
+
+    // Texts (sdl_text.cpp).
+    std::unordered_map<std::uint64_t, CachedText> texts;
+    TTF_Font* bodyFont = nullptr;
+    TTF_Font* edgeFont = nullptr;
+    int fontType = 1;
+
+    // Sounds (sdl_sound.cpp).
+    bool audioOpen = false;
+    std::vector<SdlSound> sounds;
+    Mix_Chunk* fileSlotChunk = nullptr;
+    std::vector<StartedSound> started;
+    std::vector<std::string> missingSounds; // sounds already named as missing
+
+    // The clock, the pace and random numbers (sdl_clock.cpp): game time (GetMillis, waits, frames)
+    // runs `scale` times as fast as the wall clock.
+    std::int64_t virtualMicros = 0;
+    std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
+    std::mt19937 random;
+    bool fixedDate = false;
+    LocalDateTime date;
+    int gameScale = 1; // the game's setting
+    int scale = 1;     // in effect: the setting, options.speed, or the fast-forward key's pace
+    std::int64_t gameMicrosAtRebase = 0, wallMicrosAtRebase = 0;
+    std::int64_t virtualWallMicros = 0;
+
+    // Input (sdl_input.cpp).
+    int mouseX = 0, mouseY = 0, buttons = 0;
+    std::array<bool, 256> scriptedKeys{};
+    Latch leftButton, rightButton;
+    std::array<Latch, std::size(kLatchedKeys)> keys{};
+
+    // sdl_window.cpp
+    SDL_Rect letterbox() const;
+    void toggleFullScreen();
+    SDL_Surface* readFrame();
+    void saveF12Screenshot();
+
+    // sdl_pictures.cpp
+    SdlImage* image(int handle);
+    void releaseImage(SdlImage& img);
+    void releaseImages();
+    SDL_Texture* textureFor(SdlImage& img, bool transparent);
+    // Keyed pictures and texts always blend (their cut-outs are transparent); an opaque picture
+    // blends only while an alpha is set, since blending a full-screen picture costs twice as much.
+    void prepare(SDL_Texture* t, bool opaque = false);
+
+    // sdl_text.cpp
+    bool openFonts();
+    void closeFonts();
+    CachedText* renderText(std::string_view text, Color colour, Color edge, int type);
+
+    // sdl_sound.cpp
+    void openAudio();
+    void closeAudio();
+    SdlSound* sound(int handle);
+    // The game waits for a sound to end; at a faster pace the wait ends after the sound's length in
+    // the game's time and the sound plays on (its pitch is not changed).
+    void waitForChannel(int channel, std::int64_t lengthMicros);
+    void noteMissingSound(std::string_view path);
+    void logSound(std::string_view name, int playType);
+
+    // sdl_input.cpp
+    // Reads the window's events; `frame` starts the game's next frame of input, otherwise the game is
+    // waiting and clicks are not handed out.
+    void pump(bool frame);
+    void mapMouse(int wx, int wy);
+    bool fastForwardHeld() const;
+
+    // sdl_clock.cpp
+    void seedRandom();
+    std::int64_t wallMicros() const;
+    // The game's time; at the normal pace the wall clock itself.
+    std::int64_t nowMicros() const;
+    // Virtual time moves on by a span of the game's time.
+    void advanceVirtual(std::int64_t micros);
+    void updateScale();
+};
+
+} // namespace lcq

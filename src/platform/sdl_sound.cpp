@@ -1,0 +1,171 @@
+// The SDL platform's sounds: effects, music and voices through SDL2_mixer, the one shared slot of
+// PlaySoundFile, waiting for a sound to end, and silent play without a sound device.
+#include "platform/game_path.h"
+#include "platform/sdl_platform_impl.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace lcq {
+
+namespace {
+
+constexpr std::size_t kSoundLogLimit = 4096;
+constexpr int kFileSlotChannel = 0; // PlaySoundFile's one shared slot
+
+} // namespace
+
+// No sound device means silent play, not a failure.
+void SdlPlatform::Impl::openAudio() {
+    if (options.sound && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+        audioOpen = true;
+        Mix_AllocateChannels(24);
+        Mix_ReserveChannels(1);
+    } else {
+        std::fprintf(stderr, "lcq: no sound device, playing silently (%s)\n", SDL_GetError());
+    }
+}
+
+void SdlPlatform::Impl::closeAudio() {
+    if (audioOpen) {
+        Mix_HaltChannel(-1);
+        for (SdlSound& s : sounds)
+            if (s.chunk) Mix_FreeChunk(s.chunk);
+        if (fileSlotChunk) Mix_FreeChunk(fileSlotChunk);
+        fileSlotChunk = nullptr;
+        Mix_CloseAudio();
+        audioOpen = false;
+    }
+    sounds.clear();
+}
+
+SdlSound* SdlPlatform::Impl::sound(int handle) {
+    const int i = handle - kFirstSoundHandle;
+    if (i < 0 || i >= int(sounds.size()) || !sounds[i].chunk) return nullptr;
+    return &sounds[i];
+}
+
+void SdlPlatform::Impl::waitForChannel(int channel, std::int64_t lengthMicros) {
+    const std::int64_t end = nowMicros() + lengthMicros;
+    while (Mix_Playing(channel) && !closed && (scale == 1 || nowMicros() < end)) {
+        pump(false);
+        SDL_Delay(5);
+    }
+}
+
+// Each missing sound is named once, however often the game asks for it.
+void SdlPlatform::Impl::noteMissingSound(std::string_view path) {
+    const std::string name(path);
+    if (std::find(missingSounds.begin(), missingSounds.end(), name) != missingSounds.end()) return;
+    missingSounds.push_back(name);
+    std::fprintf(stderr, "lcq: sound file missing or unreadable: %s\n", name.c_str());
+}
+
+void SdlPlatform::Impl::logSound(std::string_view name, int playType) {
+    if (!options.recordSounds) return;
+    if (started.size() >= kSoundLogLimit) started.erase(started.begin());
+    started.push_back({std::string(name), playType});
+}
+
+int SdlPlatform::LoadSound(std::string_view path, int, int) {
+    Impl& m = *impl_;
+    if (!m.audioOpen) return -1;
+    const std::filesystem::path file = resolveGamePath(path);
+    Mix_Chunk* chunk = Mix_LoadWAV(utf8Path(file).c_str());
+    if (!chunk) {
+        m.noteMissingSound(path);
+        return -1;
+    }
+    SdlSound s{chunk, std::string(path)};
+    for (std::size_t i = 0; i < m.sounds.size(); ++i) {
+        if (!m.sounds[i].chunk) {
+            m.sounds[i] = std::move(s);
+            return kFirstSoundHandle + int(i);
+        }
+    }
+    m.sounds.push_back(std::move(s));
+    return kFirstSoundHandle + int(m.sounds.size() - 1);
+}
+
+void SdlPlatform::PlaySound(int handle, int playType, bool) {
+    Impl& m = *impl_;
+    SdlSound* s = m.sound(handle);
+    if (!s) return;
+    m.logSound(s->name, playType);
+    const int channel = Mix_PlayChannel(-1, s->chunk, playType == kPlayLoop ? -1 : 0);
+    if (channel < 0 || playType != kPlayWait) return;
+    const std::int64_t length = std::int64_t(s->chunk->alen) * 1000000 / (44100 * 4);
+    if (m.options.virtualClock) {
+        m.advanceVirtual(length);
+        Mix_HaltChannel(channel);
+        return;
+    }
+    m.waitForChannel(channel, length);
+}
+
+void SdlPlatform::PlaySoundFile(std::string_view path, int playType) {
+    Impl& m = *impl_;
+    m.logSound(path, playType);
+    if (!m.audioOpen) return;
+    Mix_HaltChannel(kFileSlotChannel);
+    if (m.fileSlotChunk) Mix_FreeChunk(m.fileSlotChunk);
+    m.fileSlotChunk = Mix_LoadWAV(utf8Path(resolveGamePath(path)).c_str());
+    if (!m.fileSlotChunk) {
+        m.noteMissingSound(path);
+        return;
+    }
+    if (Mix_PlayChannel(kFileSlotChannel, m.fileSlotChunk, playType == kPlayLoop ? -1 : 0) < 0) return;
+    if (playType != kPlayWait) return;
+    const std::int64_t length = std::int64_t(m.fileSlotChunk->alen) * 1000000 / (44100 * 4);
+    if (m.options.virtualClock) {
+        m.advanceVirtual(length);
+        Mix_HaltChannel(kFileSlotChannel);
+        return;
+    }
+    m.waitForChannel(kFileSlotChannel, length);
+}
+
+void SdlPlatform::StopSound(int handle) {
+    Impl& m = *impl_;
+    SdlSound* s = m.sound(handle);
+    if (!s) return;
+    const int channels = Mix_AllocateChannels(-1);
+    for (int c = 0; c < channels; ++c)
+        if (Mix_Playing(c) && Mix_GetChunk(c) == s->chunk) Mix_HaltChannel(c);
+}
+
+void SdlPlatform::SetSoundVolume(int volume, int handle) {
+    SdlSound* s = impl_->sound(handle);
+    if (s) Mix_VolumeChunk(s->chunk, std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255);
+}
+
+void SdlPlatform::DeleteHandle(int handle) {
+    Impl& m = *impl_;
+    if (handle >= kFirstSoundHandle) {
+        SdlSound* s = m.sound(handle);
+        if (!s) return;
+        StopSound(handle);
+        Mix_FreeChunk(s->chunk);
+        *s = SdlSound{};
+        return;
+    }
+    if (handle >= 0 && handle < int(m.images.size())) m.releaseImage(m.images[handle]);
+}
+
+std::string SdlPlatform::soundName(int handle) const {
+    SdlSound* s = impl_->sound(handle);
+    return s ? s->name : std::string();
+}
+
+std::vector<StartedSound> SdlPlatform::takeStartedSounds() {
+    std::vector<StartedSound> out;
+    out.swap(impl_->started);
+    return out;
+}
+
+bool SdlPlatform::soundAvailable() const {
+    return impl_->audioOpen;
+}
+
+} // namespace lcq
