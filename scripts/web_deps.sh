@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prepares the web build: installs Emscripten when missing, then builds the libraries the game links
-# (SDL2, freetype, SDL2_ttf, SDL2_mixer with WAV and Ogg Vorbis, SDL2_image for saving PNG; all static,
-# WebAssembly) from Debian's own source packages of the very versions the Linux build uses. Emscripten's
+# (SDL2, freetype, HarfBuzz, SDL2_ttf, SDL2_mixer with WAV and Ogg Vorbis, SDL2_image for saving PNG; all
+# static, WebAssembly) from Debian's own source packages of the very versions the Linux build uses. Emscripten's
 # own SDL2 ports are never used: they would download their sources.
 #
 # The libraries are compiled from fixed lists of files with emcc, as SDL2 ships a configuration header
@@ -22,7 +22,7 @@ scripts/setup.sh packages web
 . scripts/debian_sources.sh
 
 # The source packages, named by the -dev packages the Linux build links, at the installed versions.
-local dev_packages=(libfreetype-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev)
+local dev_packages=(libfreetype-dev libharfbuzz-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev)
 SOURCES=()
 for pkg in "${dev_packages[@]}"; do
   SOURCES+=("$(dpkg-query -W -f='${source:Package}=${source:Version}' "$pkg")")
@@ -46,9 +46,10 @@ local prefix="$1" work="$2"
 echo "Building the web libraries into $prefix (once per machine; a few minutes)"
 export NODE_PATH=/usr/share/nodejs # Debian's emcc finds its JavaScript modules there
 fetch_debian_sources "$work" "${SOURCES[@]}"
-local sdl ft ttf mixer image
+local sdl ft hb ttf mixer image
 sdl="$(debian_source_dir "$work" libsdl2)"
 ft="$(debian_source_dir "$work" freetype)"
+hb="$(debian_source_dir "$work" harfbuzz)"
 ttf="$(debian_source_dir "$work" libsdl2-ttf)"
 mixer="$(debian_source_dir "$work" libsdl2-mixer)"
 image="$(debian_source_dir "$work" libsdl2-image)"
@@ -93,7 +94,10 @@ library freetype "$ft" "-DFT2_BUILD_LIBRARY '-DFT_CONFIG_MODULES_H=<ftmodule.h>'
   src/base/ftglyph.c src/base/ftbitmap.c src/base/ftstroke.c src/base/ftsynth.c src/base/ftmm.c \
   src/truetype/truetype.c src/sfnt/sfnt.c src/smooth/smooth.c src/autofit/autofit.c \
   src/psnames/psnames.c src/gzip/ftgzip.c
-library SDL2_ttf "$ttf" "-I$prefix/include/SDL2 -I$ft/include -DTTF_USE_HARFBUZZ=0" SDL_ttf.c
+# HarfBuzz lays the texts out, as in Debian's SDL2_ttf: without it the glyphs stand a little apart from
+# where the Linux build puts them. One file holds the whole library; the game runs one thread.
+library harfbuzz "$hb" "-DHAVE_FREETYPE=1 -DHB_NO_MT -I$ft/include" src/harfbuzz.cc
+library SDL2_ttf "$ttf" "-I$prefix/include/SDL2 -I$ft/include -I$hb/src -DTTF_USE_HARFBUZZ=1" SDL_ttf.c
 # The sounds are WAV files; the web package carries them as Ogg Vorbis, read with SDL_mixer's stb_vorbis.
 library SDL2_mixer "$mixer" "-I$prefix/include/SDL2 -I$mixer/src -I$mixer/src/codecs -DMUSIC_WAV -DMUSIC_OGG -DOGG_USE_STB" \
   src/*.c src/codecs/load_aiff.c src/codecs/load_voc.c src/codecs/mp3utils.c src/codecs/music_wav.c \

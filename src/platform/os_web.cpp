@@ -21,10 +21,11 @@ int startStorageSync() {
     return EM_ASM_INT({
         if (!Module.lcqStorage) return 0;
         Module.lcqStorageDone = 0;
-        FS.syncfs(false, function(error) {
-            if (error) console.warn('lcq: the browser did not keep the saves:', error);
-            Module.lcqStorageDone = error ? -1 : 1;
-        });
+        FS.syncfs(
+            false, function(error) {
+                if (error) console.warn('lcq: the browser did not keep the saves:', error);
+                Module.lcqStorageDone = error ? -1 : 1;
+            });
         return 1;
     });
 }
