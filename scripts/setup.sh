@@ -13,6 +13,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool
   desktop-file-utils appstream dpkg-dev file
+  gettext
 )
 # The web build: Emscripten, node to run its programs and npm for the browser tests' driver, Chromium
 # to play the page in, oggenc for the page's sounds. Debian's npm is only installed when no npm is

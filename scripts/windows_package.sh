@@ -19,8 +19,8 @@ zip="dist/$name.zip"
 rm -rf "build-windows/stage"
 mkdir -p "$stage" dist
 x86_64-w64-mingw32-strip -o "$stage/lcq.exe" build-windows/game/lcq.exe
-cp -r build/game/DATA build/game/SE "$stage/"
-cp /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf "$stage/"
+cp -r build/game/DATA build/game/SE build/game/LANG "$stage/"
+cp /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf "$stage/"
 # The licence as Debian's copyright file quotes it (both its Japanese and its English text), unindented.
 font_doc=/usr/share/doc/fonts-ipafont-gothic/copyright
 awk '/^License: IPA-1$/ { n++; if (n == 2) { on = 1; next } }

@@ -8,12 +8,15 @@ and written as one PNG, so that the whole game can be looked at once after a cha
 
 Usage:
   tools/contact_sheet.py [--build DIR] [--out FILE] [--shots DIR] [--only NAME ...] [--columns N]
+                         [--lang ja|en]
 
   --build DIR    the build folder holding lcq-replay and game/ (default: build)
   --out FILE     the contact sheet (default: BUILD/screens-contact-sheet.png)
   --shots DIR    also keep every screenshot there as NAME.png (default: a temporary folder)
   --only NAME    shoot only these screens (no sheet unless --out is given too)
   --list         print the screens' names and exit
+  --lang LANG    the language the game is played in (default ja); `--lang en` makes the English sheet,
+                 BUILD/screens-contact-sheet-en.png by default
 
 The sheet is put together with SDL2, SDL2_image and SDL2_ttf (the game's own libraries), called
 through ctypes, and labelled in the game's font (IPA Gothic).
@@ -142,7 +145,7 @@ SCREENS = [
 ]
 
 
-def shoot(build, name, fixture, script, shots):
+def shoot(build, name, fixture, script, shots, lang="ja"):
     """Plays one screen's script in a fresh game folder and returns the PNG's path."""
     folder = tempfile.mkdtemp(prefix="lcq-sheet-")
     try:
@@ -155,7 +158,7 @@ def shoot(build, name, fixture, script, shots):
             f.write(script + "shot " + png + "\n")
         run = subprocess.run(
             [os.path.join(build, "lcq-replay"), "--game-dir", folder, "--seed", "1", "--date", "2013-10-05",
-             script_file],
+             "--lang", lang, script_file],
             capture_output=True, text=True)
         if run.returncode != 0 or not os.path.exists(png):
             raise RuntimeError(f"screen {name}: the replay failed: {run.stderr.strip()}")
@@ -245,6 +248,7 @@ def main():
     parser.add_argument("--only", nargs="*")
     parser.add_argument("--columns", type=int, default=5)
     parser.add_argument("--list", action="store_true")
+    parser.add_argument("--lang", default="ja", choices=["ja", "en"])
     args = parser.parse_args()
     if args.list:
         print("\n".join(name for name, _, _ in SCREENS))
@@ -261,11 +265,12 @@ def main():
     pngs = []
     for name, fixture, script in chosen:
         try:
-            pngs.append((name, shoot(args.build, name, fixture, script, shots)))
+            pngs.append((name, shoot(args.build, name, fixture, script, shots, args.lang)))
         except RuntimeError as error:
             print(error, file=sys.stderr)
             failed = True
-    out = args.out or (None if args.only else os.path.join(args.build, "screens-contact-sheet.png"))
+    sheet = "screens-contact-sheet.png" if args.lang == "ja" else "screens-contact-sheet-" + args.lang + ".png"
+    out = args.out or (None if args.only else os.path.join(args.build, sheet))
     if out and pngs:
         compose(pngs, out, args.columns)
         print(out)

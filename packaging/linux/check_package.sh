@@ -45,6 +45,7 @@ dpkg -x "$deb" "$root"
 data="$root/usr/share/games/$name"
 for file in usr/games/lcq "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
     usr/share/man/man6/lcq.6.gz "usr/share/games/$name/VERSION" "usr/share/doc/$name/copyright" \
+    "usr/share/games/$name/LANG/en.mo" \
     usr/share/icons/hicolor/16x16/apps/$name.png usr/share/icons/hicolor/256x256/apps/$name.png \
     usr/share/icons/hicolor/512x512/apps/$name.png; do
   [ -s "$root/$file" ] || fail "the package lacks $file"

@@ -1,6 +1,6 @@
 # Installing the game as Debian's games are laid out, and packing it as a .deb:
 #   games/lcq                                        the program
-#   share/games/luminous-card-quest/{DATA,SE,VERSION} the pictures and sounds, read-only
+#   share/games/luminous-card-quest/{DATA,SE,LANG,VERSION} the pictures, sounds and translations, read-only
 #   share/applications/, share/icons/hicolor/, share/metainfo/, share/man/man6/
 # The game copies the pictures and sounds into each player's own folder when it starts (src/app/main.cpp).
 include(GNUInstallDirs)
@@ -36,7 +36,7 @@ else()
 endif()
 
 install(TARGETS lcq RUNTIME DESTINATION ${LCQ_INSTALL_GAMESDIR})
-install(DIRECTORY ${LCQ_GAME_DIR}/DATA ${LCQ_GAME_DIR}/SE DESTINATION ${LCQ_INSTALL_GAMEDATADIR})
+install(DIRECTORY ${LCQ_GAME_DIR}/DATA ${LCQ_GAME_DIR}/SE ${LCQ_GAME_DIR}/LANG DESTINATION ${LCQ_INSTALL_GAMEDATADIR})
 install(FILES ${LCQ_GAME_DIR}/VERSION DESTINATION ${LCQ_INSTALL_GAMEDATADIR})
 install(FILES ${LCQ_PACKAGING_DIR}/${LCQ_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${LCQ_ICON_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

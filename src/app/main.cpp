@@ -7,6 +7,7 @@
 // a program with no installed data beside it runs from the current folder. On Windows the game runs
 // from the folder of lcq.exe, which the player unpacked from the zip.
 #include "app/session_app.h"
+#include "cards/texts.h"
 #include "lcq_version.h"
 #include "platform/game_folder.h"
 #include "platform/game_path.h"
@@ -26,8 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
-    "usage: lcq [--game-dir DIR] [--no-record] [--watch REPLAY] [--version] [--check-display] [--help]\n"
+    "usage: lcq [--game-dir DIR] [--lang ja|en] [--no-record] [--watch REPLAY] [--version] "
+    "[--check-display]\n"
+    "           [--help]\n"
     "  --game-dir DIR   run from DIR (its DATA/ and SE/) as it is\n"
+    "  --lang ja|en     play in Japanese or English this time (the comfort settings keep the choice)\n"
     "  --no-record      play without recording the session into replays/\n"
     "  --watch REPLAY   show a recorded session in the window\n"
     "  --version        print the version and exit\n"
@@ -109,6 +113,15 @@ int main(int argc, char** argv) {
         if (arg == "--watch" && i + 1 < argc) {
             std::error_code ec;
             watch = fs::absolute(argv[++i], ec); // named from where the program was started
+            continue;
+        }
+        if (arg == "--lang" && i + 1 < argc) {
+            lcq::Language language = lcq::Language::kJapanese;
+            if (!lcq::languageOfCode(argv[++i], language)) {
+                std::fprintf(stderr, "lcq: --lang takes ja or en\n");
+                return 2;
+            }
+            options.language = static_cast<int>(language);
             continue;
         }
         if (arg == "--game-dir" && i + 1 < argc) {

@@ -88,6 +88,7 @@ const char* programVersion() {
 
 int playGame(const PlayOptions& options) {
     auto game = std::make_unique<Game>();
+    game->languageOverride = options.language;
     SdlPlatformOptions platformOptions;
     platformOptions.seeded = true; // a seed of our own choosing, so the recording can name it
     platformOptions.seed = newSeed();

@@ -7,6 +7,7 @@ namespace lcq {
 
 struct PlayOptions {
     bool record = true;
+    int language = -1; // a language for this run (Language), -1 the comfort settings' own
 };
 
 // Plays the game from the current folder (the game folder); the program's exit status.

@@ -2,12 +2,15 @@
 // end-of-frame layout that keeps shadows and plates under the cards; the effect animations.
 #include "battle/battle_internal.h"
 
+#include "cards/card_texts.h"
 #include "engine/card_panel.h"
+#include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "platform/platform.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace lcq {
 
@@ -15,52 +18,46 @@ namespace {
 
 struct PromptText {
     int number;
-    const char* text;
+    Msg text;
     int x, y;
     bool transient; // yellow, shown for a while and then cleared
 };
 
 // clang-format off
 constexpr PromptText kPrompts[] = {
-    {kPromptLevelUp,         "ＬＶアップしますか？",             292, 170, false},
-    {kPromptNoMoreLevels,    "これ以上ＬＶアップ出来ません",     252, 230, true},
-    {kPromptSummon,          "召喚しますか？",                   320, 170, false},
-    {kPromptNoAp,            "ＡＰが足りません",                 312, 230, true},
-    {kPromptAttack,          "ＡＴＴＡＣＫ？",                   322, 170, false},
-    {kPromptTurnEnd,         "ＴＵＲＮ　ＥＮＤ？",               304, 170, false},
-    {kPromptCannotAct,       "このキャラは行動できません",       262, 230, true},
-    {kPromptChooseBlocker,   "ブロックするキャラを選んで下さい", 232, 230, true},
-    {kPromptBlock,           "ＢＬＯＣＫ？",                     326, 170, false},
-    {kPromptTakeOnLife,      "ライフで受ける？",                 309, 170, false},
-    {kPromptItemUsed,        "このアイテムは使用済みです",       262, 170, true},
-    {kPromptItemNotNow,      "このアイテムは使用できません",     252, 170, true},
-    {kPromptUseItem,         "使用しますか？",                   320, 170, false},
-    {kPromptItemNotPossible, "このアイテムは使用できません",     252, 170, true},
-    {kPromptTurnEnds,        "ターンを終了します",               300, 170, false},
-    {kPromptSurrender,       "降参しますか？",                   320, 170, false},
-    {kPromptReturnToTitle,   "タイトル画面に戻りますか？",       262, 170, false},
+    {kPromptLevelUp,         Msg("battle:prompt:level-up", "ＬＶアップしますか？"),             292, 170, false},
+    {kPromptNoMoreLevels,    Msg("battle:prompt:no-more-levels", "これ以上ＬＶアップ出来ません"),     252, 230, true},
+    {kPromptSummon,          Msg("battle:prompt:summon", "召喚しますか？"),                   320, 170, false},
+    {kPromptNoAp,            Msg("battle:prompt:no-ap", "ＡＰが足りません"),                 312, 230, true},
+    {kPromptAttack,          Msg("battle:prompt:attack", "ＡＴＴＡＣＫ？"),                   322, 170, false},
+    {kPromptTurnEnd,         Msg("battle:prompt:turn-end", "ＴＵＲＮ　ＥＮＤ？"),               304, 170, false},
+    {kPromptCannotAct,       Msg("battle:prompt:cannot-act", "このキャラは行動できません"),       262, 230, true},
+    {kPromptChooseBlocker,   Msg("battle:prompt:choose-blocker", "ブロックするキャラを選んで下さい"), 232, 230, true},
+    {kPromptBlock,           Msg("battle:prompt:block", "ＢＬＯＣＫ？"),                     326, 170, false},
+    {kPromptTakeOnLife,      Msg("battle:prompt:take-on-life", "ライフで受ける？"),                 309, 170, false},
+    {kPromptItemUsed,        Msg("battle:prompt:item-used", "このアイテムは使用済みです"),       262, 170, true},
+    {kPromptItemNotNow,      Msg("battle:prompt:item-not-now", "このアイテムは使用できません"),     252, 170, true},
+    {kPromptUseItem,         Msg("battle:prompt:use-item", "使用しますか？"),                   320, 170, false},
+    {kPromptItemNotPossible, Msg("battle:prompt:item-not-possible", "このアイテムは使用できません"),     252, 170, true},
+    {kPromptTurnEnds,        Msg("battle:prompt:turn-ends", "ターンを終了します"),               300, 170, false},
+    {kPromptSurrender,       Msg("battle:prompt:surrender", "降参しますか？"),                   320, 170, false},
+    {kPromptReturnToTitle,   Msg("battle:prompt:return-to-title", "タイトル画面に戻りますか？"),       262, 170, false},
 };
 
 constexpr int kHintY = 388;        // the right-click hint in the field's empty middle
 constexpr int kHintRightEnd = 440; // left of the item cards
 
 struct BannerText {
-    const char* text;
+    Msg text;
     int x, y;
 };
 
 constexpr BannerText kBanners[] = {
-    {nullptr, 0, 0},                              // 0: none
-    {"＜準備ターン＞", 318, 120},                 // 1
-    {"＜ブロック選択＞", 120, 80},                // 2
-    {"＜アイテム選択＞", 310, 120},               // 3
-    {"召喚するキャラを選んで下さい", 252, 170},   // 4
-};
-
-// The names of the items as the battle announces them.
-constexpr const char* kItemNames[] = {
-    "", "アイテム：イチゴジャム", "アイテム：リスキーダイス", "アイテム：たい焼き", "アイテム：必殺カレー",
-    "アイテム：黒魔術の大系", "アイテム：レベルアッパー", "アイテム：ＡＴフィールド", "アイテム：ロンギヌスの槍",
+    {Msg{"", ""}, 0, 0},                                                  // 0: none
+    {Msg("battle:banner:preparation", "＜準備ターン＞"), 318, 120},       // 1
+    {Msg("battle:banner:block", "＜ブロック選択＞"), 120, 80},            // 2
+    {Msg("battle:banner:item", "＜アイテム選択＞"), 310, 120},            // 3
+    {Msg("battle:banner:summon", "召喚するキャラを選んで下さい"), 252, 170}, // 4
 };
 // clang-format on
 
@@ -91,14 +88,19 @@ void drawPrompt(Game& g, Platform& p) {
     const BattleState& b = g.battle;
     const Colours& c = g.colours;
     if (b.prompt == kPromptItemName) {
-        if (b.promptItem >= 1 && b.promptItem <= 8)
-            p.DrawText(b.promptItemSide == kPlayerSide ? 60 : 495, 80, kItemNames[b.promptItem], c.white,
-                       c.black);
+        // The item just used, by its name: "アイテム：イチゴジャム".
+        if (b.promptItem >= 1 && b.promptItem <= 8) {
+            char text[128];
+            std::snprintf(text, sizeof text,
+                          std::string(g.texts(Msg("battle:item-used", "アイテム：%s"))).c_str(),
+                          std::string(g.texts(itemNameMsg(b.promptItem))).c_str());
+            p.DrawText(b.promptItemSide == kPlayerSide ? 60 : 495, 80, text, c.white, c.black);
+        }
         return;
     }
     const PromptText* t = promptText(b.prompt);
     if (!t) return;
-    p.DrawText(t->x, t->y, t->text, t->transient ? c.yellow : c.white, c.black);
+    drawMsg(g, p, t->x, t->y, t->text, t->transient ? c.yellow : c.white, c.black);
 }
 
 bool showsHelpHint(const Game& g) {
@@ -124,21 +126,24 @@ bool drawPopupCaption(Game& g, Platform& p) {
         drawCardPanelTexts(g, p);
         return true;
     case kPopupOpponentHand:
-        p.DrawText(310, 30, "ちなつちゃん情報！", c.white, c.black);
+        drawMsg(g, p, 310, 30, Msg("battle:popup:hand", "ちなつちゃん情報！"), c.white, c.black);
         return true;
     case kPopupComRestoresItem:
     case kPopupPlayerRestoresItem:
     case kPopupItemRestored:
-        p.DrawText(298, 80, "サテライトサービス", c.white, c.black);
+        drawMsg(g, p, 298, 80, Msg("battle:popup:restore", "サテライトサービス"), c.white, c.black);
         if (g.shell.modalState == kPopupPlayerRestoresItem)
-            p.DrawText(214, 340, "＜回復させるアイテムを選んで下さい＞", c.yellow, c.black);
+            drawMsg(g, p, 214, 340,
+                    Msg("battle:popup:restore-choice", "＜回復させるアイテムを選んで下さい＞"), c.yellow,
+                    c.black);
         return true;
     case kPopupPlayerDestroysItem:
     case kPopupComDestroysItem:
     case kPopupItemDestroyed:
-        p.DrawText(357, 80, "超能力", c.white, c.black);
+        drawMsg(g, p, 357, 80, Msg("battle:popup:destroy", "超能力"), c.white, c.black);
         if (g.shell.modalState == kPopupPlayerDestroysItem)
-            p.DrawText(234, 340, "＜破壊するカードを選んで下さい＞", c.yellow, c.black);
+            drawMsg(g, p, 234, 340, Msg("battle:popup:destroy-choice", "＜破壊するカードを選んで下さい＞"),
+                    c.yellow, c.black);
         return true;
     default:
         return false;
@@ -174,25 +179,25 @@ void endLargeEffect(Game& g, Platform& p, Sprite& effect) {
 void drawRightClickHint(Game& g, Platform& p) {
     const BattleState& b = g.battle;
     if (g.shell.modalState != kPopupNone) return;
-    const char* hint = nullptr;
+    std::string_view hint;
     switch (g.shell.sceneStep) {
     case kStepPreparation:
-        if (b.fieldCount[kPlayerSide] > 0) hint = "右クリック：準備完了";
+        if (b.fieldCount[kPlayerSide] > 0) hint = g.texts(Msg("battle:hint:ready", "右クリック：準備完了"));
         break;
     case kStepAttackItems:
     case kStepBlockItems:
-        hint = "右クリック：アイテムを使わない";
+        hint = g.texts(Msg("battle:hint:no-item", "右クリック：アイテムを使わない"));
         break;
     case kStepBlockChoice:
-        if (!(mustBlock(b) && b.atField[kPlayerSide] == 0)) hint = "右クリック：ライフで受ける";
+        if (!(mustBlock(b) && b.atField[kPlayerSide] == 0))
+            hint = g.texts(Msg("battle:hint:take-hit", "右クリック：ライフで受ける"));
         break;
     default:
         break;
     }
-    if (!hint) return;
-    // Full-width characters of 19 pixels; centred, but clear of the item cards, which rise to the
-    // hint's height when pointed at.
-    const int width = int(std::string_view(hint).size() / 3) * 19;
+    if (hint.empty()) return;
+    // Centred, but clear of the item cards, which rise to the hint's height when pointed at.
+    const int width = shownWidth(g, p, hint);
     p.DrawText(std::min(384 - width / 2, kHintRightEnd - width), kHintY, hint, g.colours.yellow,
                g.colours.black);
 }
@@ -206,17 +211,18 @@ void drawBattleTexts(Game& g, Platform& p) {
     if (drawPopupCaption(g, p)) return;
     drawBpNumbers(g, p);
     if (b.prompt != kPromptSurrender && b.prompt != kPromptReturnToTitle) {
-        char text[32];
-        std::snprintf(text, sizeof text, "AP回復:+%d",
+        char text[64];
+        const std::string recovery(g.texts(Msg("battle:ap-recovery", "AP回復:+%d")));
+        std::snprintf(text, sizeof text, recovery.c_str(),
                       b.apRecoveryBase[kPlayerSide] + b.apRecoveryBonus[kPlayerSide]);
         p.DrawText(28, 55, text, c.white, c.black);
-        std::snprintf(text, sizeof text, "AP回復:+%d",
+        std::snprintf(text, sizeof text, recovery.c_str(),
                       b.apRecoveryBase[kComSide] + b.apRecoveryBonus[kComSide]);
         p.DrawText(650, 55, text, c.white, c.black);
     }
     drawPrompt(g, p);
     if (b.banner > 0 && b.banner < int(std::size(kBanners)))
-        p.DrawText(kBanners[b.banner].x, kBanners[b.banner].y, kBanners[b.banner].text, c.white, c.black);
+        drawMsg(g, p, kBanners[b.banner].x, kBanners[b.banner].y, kBanners[b.banner].text, c.white, c.black);
     if (g.shell.modalState == kPopupNone && showsHelpHint(g))
         p.DrawText(348, 82, "HELP:F1", c.yellow, c.black);
     if (g.comfort.hints) drawRightClickHint(g, p);

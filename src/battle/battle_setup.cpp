@@ -4,6 +4,7 @@
 
 #include "cards/catalogue.h"
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "platform/platform.h"
@@ -115,7 +116,7 @@ bool layOutField(Game& g, Platform& p) {
     char path[24];
     for (int k = 0; k < kHandCards; ++k) {
         std::snprintf(path, sizeof path, "DATA\\C%02d", b.hand[kPlayerSide][k].number);
-        b.handFieldImages[k] = loadImageFile(p, path);
+        b.handFieldImages[k] = loadImageFile(p, localisedPicture(g, path));
         if (b.handFieldImages[k] == -1) {
             g.shell.quitRequested = 1;
             g.shell.pictureFailed = 1;

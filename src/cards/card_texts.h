@@ -2,6 +2,7 @@
 // The fixed texts of every card and the text lines of the card information panels and the ability
 // banner. The lines are filled when a panel opens and drawn every frame while it is open.
 #include "cards/card_types.h"
+#include "cards/texts.h"
 
 #include <array>
 #include <string>
@@ -26,10 +27,16 @@ struct PanelTexts {
 };
 
 // A character card's name and its ability's name as the card prints it (full width), and an item
-// card's name; empty for a number the catalogue does not have.
+// card's name; empty for a number the catalogue does not have. The *Msg forms give the text to
+// show in the player's language.
 std::string_view characterName(int number);
 std::string_view abilityName(int number);
 std::string_view itemName(int number);
+Msg characterNameMsg(int number);
+Msg abilityNameMsg(int number);
+Msg itemNameMsg(int number);
+Msg seriesLabelMsg(int series);
+Msg itemKindLabelMsg(int kind);
 
 // The series label: "属性： ＲＳ", "属性： ＧＶ", "属性： ＲＳ２"; "属性： " for any other series.
 std::string_view seriesLabel(int series);
@@ -52,5 +59,16 @@ void setCharacterPanelTexts(PanelTexts& texts, const CharacterCard& card);
 void setItemPanelTexts(PanelTexts& texts, int number);
 // Every line of the ability banner: the owner (side 0 the player, 1 the COM), then the ability texts.
 void setAbilityBannerTexts(PanelTexts& texts, int side, int number);
+
+// The same in the language of `tr`; a translation of several lines is wrapped into the lines the
+// panel has, measured by `measure`. The forms above give the Japanese.
+void setCardTexts(PanelTexts& texts, int number, const Texts& tr, const TextMeasure& measure);
+void setItemTexts(PanelTexts& texts, int number, const Texts& tr, const TextMeasure& measure);
+void setAbilityTexts(PanelTexts& texts, int number, const Texts& tr, const TextMeasure& measure);
+void setCharacterPanelTexts(PanelTexts& texts, const CharacterCard& card, const Texts& tr,
+                            const TextMeasure& measure);
+void setItemPanelTexts(PanelTexts& texts, int number, const Texts& tr, const TextMeasure& measure);
+void setAbilityBannerTexts(PanelTexts& texts, int side, int number, const Texts& tr,
+                           const TextMeasure& measure);
 
 } // namespace lcq

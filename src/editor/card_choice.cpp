@@ -8,6 +8,7 @@
 #include "editor/editor_internal.h"
 #include "engine/assets.h"
 #include "engine/card_panel.h"
+#include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "state/game.h"
@@ -225,17 +226,18 @@ void drawCardChoiceTexts(Game& g, Platform& p, const CardChoice& choice) {
     useOutlinedFont(g, p);
     const Colours& c = g.colours;
     if (isConfirming(g, choice)) {
-        p.DrawText(270, 20, "このカードでいいですか？", c.white, c.black);
+        drawMsg(g, p, 270, 20, Msg("editor:confirm-cards", "このカードでいいですか？"), c.white, c.black);
     } else if (!isDimmed(g)) {
-        p.DrawText(5, 5, "＜新規作成＞", c.white, c.black);
-        p.DrawText(choice.promptX, 20, choice.prompt, c.white, c.black);
+        drawMsg(g, p, 5, 5, Msg("editor:new-deck", "＜新規作成＞"), c.white, c.black);
+        drawMsg(g, p, choice.promptX, 20, choice.prompt, c.white, c.black);
         drawPageNumber(g, p, g.listPage, choice.items ? 1 : seriesCount(g.editor.limits));
-        char left[16];
-        std::snprintf(left, sizeof left, "あと%d枚", choice.cards - g.shell.sceneCounter);
+        char left[48];
+        std::snprintf(left, sizeof left, g.texts(Msg("editor:cards-left", "あと%d枚")).data(),
+                      choice.cards - g.shell.sceneCounter);
         p.DrawText(350, 40, left, c.yellow, c.black);
-        if (choice.infoHint) p.DrawText(552, 457, "カード情報：右クリック", c.yellow, c.black);
+        if (choice.infoHint) drawMsg(g, p, 552, 457, kCardInfoHint, c.yellow, c.black);
     }
-    drawEditorMessage(g, p, 223, 221, "コスト５以下のキャラを入れて下さい");
+    drawEditorMessage(g, p, 223, 221, kCheapCharacterNeeded);
 }
 
 void onCardChoiceLeftClick(Game& g, Platform& p, const CardChoice& choice) {

@@ -3,6 +3,8 @@
 // and the item screen (three cards, one page): choosing and un-choosing cards in the list, the
 // confirmation with its yes and no, the view of the cards chosen so far, and the card panels.
 
+#include "cards/texts.h"
+
 namespace lcq {
 
 class Platform;
@@ -13,7 +15,7 @@ struct CardChoice {
     int cards;              // cards to choose: 7 or 3
     int firstPosition;      // where they go in editDeck: 0 or 7
     const int (*places)[2]; // where the chosen cards stand in layer4 slots 1..cards
-    const char* prompt;     // the request at the top of the screen
+    Msg prompt;             // the request at the top of the screen
     int promptX;
     bool infoHint;        // "カード情報：右クリック" at the bottom
     const char* yesSound; // the confirmation's yes

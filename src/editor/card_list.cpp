@@ -3,6 +3,7 @@
 #include "cards/catalogue.h"
 #include "editor/editor_internal.h"
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/sprite.h"
 #include "save/save_data.h"
 #include "state/game.h"
@@ -140,8 +141,8 @@ int listSlotUnderMouse(const Game& g) {
 }
 
 void drawPageNumber(Game& g, Platform& p, const int page, const int pages) {
-    char text[32];
-    std::snprintf(text, sizeof text, "ページ:%02d/%02d", page, pages);
+    char text[48];
+    std::snprintf(text, sizeof text, g.texts(Msg("editor:page", "ページ:%02d/%02d")).data(), page, pages);
     p.DrawText(640, 5, text, g.colours.white, g.colours.black);
 }
 

@@ -7,6 +7,7 @@
 #include "editor/editor_internal.h"
 #include "engine/assets.h"
 #include "engine/card_panel.h"
+#include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "state/game.h"
@@ -140,13 +141,13 @@ void updateDeckContents(Game& g, Platform&) {
 void drawDeckContentsTexts(Game& g, Platform& p) {
     useOutlinedFont(g, p);
     const Colours& c = g.colours;
-    p.DrawText(242, 20, "入れ替えるカードを選んで下さい", c.white, c.black);
+    drawMsg(g, p, 242, 20, Msg("editor:choose-exchange", "入れ替えるカードを選んで下さい"), c.white, c.black);
     if (g.shell.sceneStep == kContentsCharacterList)
         drawPageNumber(g, p, g.listPage, seriesCount(g.editor.limits));
     else if (g.shell.sceneStep == kContentsItemList)
         drawPageNumber(g, p, 1, 1);
-    p.DrawText(552, 457, "カード情報：右クリック", c.yellow, c.black);
-    drawEditorMessage(g, p, 223, 221, "コスト５以下のキャラを入れて下さい");
+    drawMsg(g, p, 552, 457, kCardInfoHint, c.yellow, c.black);
+    drawEditorMessage(g, p, 223, 221, kCheapCharacterNeeded);
 }
 
 void onDeckContentsLeftClick(Game& g, Platform& p) {

@@ -25,7 +25,7 @@ constexpr CardChoice kCharacterChoice{
     .cards = kDeckCharacters,
     .firstPosition = 0,
     .places = kChosenPlaces,
-    .prompt = "キャラクターカードを選んで下さい",
+    .prompt = Msg("editor:choose-characters", "キャラクターカードを選んで下さい"),
     .promptX = 232,
     .infoHint = true,
     .yesSound = "SE\\02",

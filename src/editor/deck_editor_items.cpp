@@ -20,7 +20,7 @@ constexpr CardChoice kItemChoice{
     .cards = kDeckItems,
     .firstPosition = kDeckCharacters,
     .places = kChosenPlaces,
-    .prompt = "アイテムカードを選んで下さい",
+    .prompt = Msg("editor:choose-items", "アイテムカードを選んで下さい"),
     .promptX = 252,
     .infoHint = false,
     .yesSound = "SE\\33",

@@ -5,6 +5,7 @@
 #include "editor/deck_rules.h"
 #include "editor/editor_internal.h"
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "save/save_data.h"
@@ -93,8 +94,8 @@ void chooseDeck(Game& g, Platform& p, const int deck) {
 
 void drawInitialisePrompt(Game& g, Platform& p) {
     const Colours& c = g.colours;
-    p.DrawText(252, 20, "このデッキを初期化しますか？", c.yellow, c.black);
-    p.DrawText(145, 437, "Deleteキーで初期化", c.yellow, c.black);
+    drawMsg(g, p, 252, 20, Msg("editor:reset-question", "このデッキを初期化しますか？"), c.yellow, c.black);
+    drawMsg(g, p, 145, 437, Msg("editor:reset-key", "Deleteキーで初期化"), c.yellow, c.black);
     p.DrawBox(135, 415, 333, 473, c.yellow, false);
     p.DrawBox(138, 418, 330, 470, c.yellow, false);
 }
@@ -133,18 +134,18 @@ void drawDeckListTexts(Game& g, Platform& p) {
     const Colours& c = g.colours;
     switch (g.shell.sceneStep) {
     case kListChoose:
-        p.DrawText(252, 20, "編集するデッキを選んで下さい", c.white, c.black);
-        p.DrawText(590, 457, "初期化：右クリック", c.yellow, c.black);
-        drawEditorMessage(g, p, 203, 215, "全てのデッキを初期化する事は出来ません");
+        drawMsg(g, p, 252, 20, Msg("editor:choose-deck", "編集するデッキを選んで下さい"), c.white, c.black);
+        drawMsg(g, p, 590, 457, Msg("editor:reset-hint", "初期化：右クリック"), c.yellow, c.black);
+        drawEditorMessage(g, p, 203, 215, Msg("editor:last-deck", "全てのデッキを初期化する事は出来ません"));
         break;
     case kListEditPrompt:
-        p.DrawText(260, 20, "このデッキを編集しますか？", c.white, c.black);
+        drawMsg(g, p, 260, 20, Msg("editor:edit-question", "このデッキを編集しますか？"), c.white, c.black);
         break;
     case kListInitialisePrompt:
         drawInitialisePrompt(g, p);
         break;
     case kListInitialised:
-        p.DrawText(320, 220, "初期化しました", c.white, c.black);
+        drawMsg(g, p, 320, 220, Msg("editor:reset-done", "初期化しました"), c.white, c.black);
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "editor/deck_rules.h"
 #include "editor/editor_internal.h"
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "state/game.h"
@@ -39,7 +40,8 @@ void updateDeckRegistered(Game& g, Platform&) {
 
 void drawDeckRegisteredTexts(Game& g, Platform& p) {
     useOutlinedFont(g, p);
-    p.DrawText(270, 20, "このデッキを登録しました", g.colours.white, g.colours.black);
+    drawMsg(g, p, 270, 20, Msg("editor:registered", "このデッキを登録しました"), g.colours.white,
+            g.colours.black);
 }
 
 void onDeckRegisteredLeftClick(Game& g, Platform& p) {

@@ -3,6 +3,7 @@
 #include "editor/editor_internal.h"
 #include "engine/assets.h"
 #include "engine/card_panel.h"
+#include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "save/save_data.h"
@@ -113,10 +114,10 @@ void clearEditorMessage(Game& g) {
 }
 
 // A message of n frames is drawn on n frames: the frame that finds the timer at 1 is its last.
-void drawEditorMessage(Game& g, Platform& p, const int x, const int y, const std::string_view text) {
+void drawEditorMessage(Game& g, Platform& p, const int x, const int y, const Msg& text) {
     EditorState& e = g.editor;
     if (e.editorMessage == kEditorMessageNone) return;
-    p.DrawText(x, y, text, g.colours.yellow, g.colours.black);
+    drawMsg(g, p, x, y, text, g.colours.yellow, g.colours.black);
     if (e.editorMessageTimer <= 1)
         clearEditorMessage(g);
     else

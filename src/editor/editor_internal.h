@@ -1,6 +1,7 @@
 #pragma once
 // The pieces the deck editor's five screens share: the card list with its pages and faces, card
 // pictures in the deck layouts, the buttons, the editor's message and the card information panels.
+#include "cards/texts.h"
 #include "save/profile.h"
 
 #include <filesystem>
@@ -100,7 +101,11 @@ void drawPageNumber(Game& g, Platform& p, int page, int pages);
 void showEditorMessage(Game& g, int frames);
 void clearEditorMessage(Game& g);
 // Draws the message's text while it lasts; each drawn frame uses up one frame of it.
-void drawEditorMessage(Game& g, Platform& p, int x, int y, std::string_view text);
+void drawEditorMessage(Game& g, Platform& p, int x, int y, const Msg& text);
+// The texts two editor screens share.
+inline constexpr Msg kCardInfoHint = Msg("editor:info-hint", "カード情報：右クリック");
+inline constexpr Msg kCheapCharacterNeeded =
+    Msg("editor:cheap-character", "コスト５以下のキャラを入れて下さい");
 
 // --- Deck files ---
 

@@ -1,5 +1,6 @@
 #include "engine/assets.h"
 
+#include "engine/game_texts.h"
 #include "platform/game_path.h"
 #include "platform/platform.h"
 #include "platform/startup_checks.h"
@@ -49,7 +50,7 @@ int loadImageFile(Platform& p, std::string_view path) {
 }
 
 bool loadSprite(Game& g, Platform& p, Sprite& slot, std::string_view path) {
-    slot.image = loadImageFile(p, path);
+    slot.image = loadImageFile(p, localisedPicture(g, path));
     if (slot.image >= 0) return true;
     g.shell.quitRequested = 1;
     g.shell.pictureFailed = 1;

@@ -1,7 +1,7 @@
 #include "engine/card_panel.h"
 
-#include "cards/cp932.h"
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "platform/platform.h"
 #include "state/game.h"
@@ -52,7 +52,7 @@ void drawCharacterPanel(Game& g, Platform& p) {
     p.DrawText(150, 260, t.abilityLine, white, black);
     for (int i = 0; i < 4; ++i)
         p.DrawText(170, 285 + 25 * i, t.descriptionLines[i], white, black);
-    p.DrawText(190, 400, "発動条件：", white, black);
+    drawMsg(g, p, 190, 400, Msg("panel:trigger", "発動条件："), white, black);
     p.DrawText(290, 400, t.sixthLine, white, black);
     drawFrames(g, p);
 }
@@ -66,7 +66,7 @@ void drawItemPanel(Game& g, Platform& p) {
     p.DrawText(170, 260, t.descriptionLines[0], white, black);
     p.DrawText(189, 285, t.descriptionLines[1], white, black);
     p.DrawText(189, 310, t.descriptionLines[2], white, black);
-    p.DrawText(170, 350, "対象：", white, black);
+    drawMsg(g, p, 170, 350, Msg("panel:target", "対象："), white, black);
     p.DrawText(230, 350, t.descriptionLines[3], white, black);
     p.DrawText(230, 375, t.sixthLine, white, black);
     drawFrames(g, p);
@@ -78,7 +78,7 @@ void drawAbilityBanner(Game& g, Platform& p) {
     const PanelState& panel = g.panel;
     const PanelTexts& t = panel.texts;
     const Color white = g.colours.white, black = g.colours.black;
-    p.DrawText(340, 70, "能力発動！", white, black);
+    drawMsg(g, p, 340, 70, Msg("banner:title", "能力発動！"), white, black);
     p.DrawText(panel.ownerX, 120, t.ownerLine, white, black);
     p.DrawText(panel.abilityX, 330, t.abilityLine, white, black);
     for (int i = 0; i < 4; ++i)
@@ -89,7 +89,7 @@ void drawAbilityBanner(Game& g, Platform& p) {
 
 void showCardPanel(Game& g, Platform& p, const CharacterCard& card) {
     playEffect(p, "SE\\03");
-    setCharacterPanelTexts(g.panel.texts, card);
+    setCharacterPanelTexts(g.panel.texts, card, g.texts, measureOf(p));
     char path[24];
     std::snprintf(path, sizeof path, "DATA\\C%02d", card.number);
     if (!showPanelPicture(g, p, path, 200, 60)) return;
@@ -98,7 +98,7 @@ void showCardPanel(Game& g, Platform& p, const CharacterCard& card) {
 
 void showItemPanel(Game& g, Platform& p, int number, bool loadPicture) {
     playEffect(p, "SE\\03");
-    setItemPanelTexts(g.panel.texts, number);
+    setItemPanelTexts(g.panel.texts, number, g.texts, measureOf(p));
     Sprite& picture = g.sprites.layer4[kPanelPictureSlot];
     if (loadPicture) {
         char path[24];
@@ -120,10 +120,10 @@ void showAbilityBanner(Game& g, Platform& p, int side, int number) {
     if (!showPanelPicture(g, p, path, 324, 150)) return;
     useOutlinedFont(g, p);
     PanelState& panel = g.panel;
-    setAbilityBannerTexts(panel.texts, side, number);
-    panel.ownerX = bannerCentreX(panel.texts.ownerLine);
-    panel.abilityX = bannerCentreX(panel.texts.abilityLine);
-    panel.descriptionX = bannerCentreX(panel.texts.descriptionLines[0]);
+    setAbilityBannerTexts(panel.texts, side, number, g.texts, measureOf(p));
+    panel.ownerX = centredX(g, p, panel.texts.ownerLine);
+    panel.abilityX = centredX(g, p, panel.texts.abilityLine);
+    panel.descriptionX = centredBlockX(g, p, panel.texts.descriptionLines);
     Sprite& overlay = g.sprites.layer4[kPanelOverlaySlot];
     overlay.image = g.battle.abilityBackImage;
     overlay.srcY = side == 1 ? 480 : 0; // the COM's frame is the lower half of the background
@@ -166,7 +166,7 @@ void drawCardPanelTexts(Game& g, Platform& p) {
 }
 
 void drawPanelHint(Game& g, Platform& p) {
-    p.DrawText(480, 40, "右クリック：閉じる", g.colours.yellow, g.colours.black);
+    drawMsg(g, p, 480, 40, Msg("panel:hint:close", "右クリック：閉じる"), g.colours.yellow, g.colours.black);
 }
 
 } // namespace lcq

@@ -1,5 +1,7 @@
 #include "engine/comfort_file.h"
 
+#include "cards/texts.h"
+#include "engine/game_texts.h"
 #include "platform/platform.h"
 #include "save/save_file.h"
 #include "state/game.h"
@@ -22,18 +24,26 @@ constexpr Field kFields[] = {
     {"hints", &ComfortSettings::hints, [](int v) { return v == 0 || v == 1; }},
 };
 
+// The language is written by its short name, and only when it is not Japanese, so the file of a
+// player who never chose a language reads as it always has. An unknown name reads as Japanese.
+constexpr std::string_view kLanguageName = "language";
+
 } // namespace
 
 std::string comfortSettingsText(const ComfortSettings& settings) {
     std::string text;
     for (const Field& f : kFields)
         text += std::string(f.name) + "=" + std::to_string(settings.*f.value) + "\n";
+    const auto language = static_cast<Language>(settings.language);
+    if (language != Language::kJapanese)
+        text += std::string(kLanguageName) + "=" + std::string(languageCode(language)) + "\n";
     return text;
 }
 
 std::optional<ComfortSettings> parseComfortSettings(std::string_view text) {
     ComfortSettings settings;
     bool seen[std::size(kFields)] = {};
+    bool languageSeen = false;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -43,6 +53,13 @@ std::optional<ComfortSettings> parseComfortSettings(std::string_view text) {
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) return std::nullopt;
         const std::string_view name = line.substr(0, eq), digits = line.substr(eq + 1);
+        if (name == kLanguageName) {
+            if (languageSeen) return std::nullopt;
+            languageSeen = true;
+            Language language = Language::kJapanese;
+            settings.language = languageOfCode(digits, language) ? static_cast<int>(language) : 0;
+            continue;
+        }
         int value = 0;
         const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (ec != std::errc() || ptr != digits.data() + digits.size()) return std::nullopt;
@@ -83,6 +100,8 @@ void loadComfortSettings(Game& g, Platform& p) {
 
 void applyComfortSettings(Game& g, Platform& p) {
     p.SetTimeScale(g.comfort.speed);
+    applyLanguage(g, p,
+                  static_cast<Language>(g.languageOverride >= 0 ? g.languageOverride : g.comfort.language));
 }
 
 void storeComfortSettings(Game& g, Platform& p) {

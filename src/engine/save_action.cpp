@@ -1,4 +1,5 @@
 #include "engine/save_action.h"
+#include "engine/game_texts.h"
 
 #include "engine/assets.h"
 #include "platform/platform.h"
@@ -10,7 +11,7 @@ namespace {
 // A dark band across the top of the screen, over the screen's title line and clear of the buttons
 // and dialogs below it; the text centred on it (22 full-width characters of 19 pixels).
 constexpr int kBandTop = 6, kBandBottom = 50;
-constexpr int kTextX = (768 - 22 * 19) / 2, kTextY = 18;
+constexpr int kTextX = (768 - 22 * 19) / 2, kTextY = 18; // centred in Japanese
 } // namespace
 
 SaveAction::SaveAction(const Game& g)
@@ -39,7 +40,7 @@ void drawSaveFailedNotice(Game& g, Platform& p) {
     p.DrawBox(0, kBandTop, 767, kBandBottom, g.colours.black, true);
     p.DrawBox(0, kBandTop, 767, kBandBottom, g.colours.white, false);
     p.SetFontType(1);
-    p.DrawText(kTextX, kTextY, kSaveFailedText, g.colours.white, g.colours.black);
+    drawMsg(g, p, kTextX, kTextY, kSaveFailedMsg, g.colours.white, g.colours.black);
     p.SetFontType(g.shell.outlinedFont);
 }
 

@@ -4,12 +4,14 @@
 // in memory go back to what they were before the action, so that memory and disk never drift apart.
 // The player then hears SE\43 and reads a notice that the game could not save; the action can be
 // tried again once the disk has room.
+#include "cards/texts.h"
 #include "save/profile.h"
 #include "save/save_file.h"
 #include "save/tournament_record.h"
 #include "state/shop_state.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace lcq {
 
@@ -17,7 +19,9 @@ class Platform;
 struct Game;
 
 // The notice a failed save shows over every screen, and how many frames it stays.
-inline constexpr const char* kSaveFailedText = "保存できませんでした。空き容量を確認して下さい";
+inline constexpr Msg kSaveFailedMsg =
+    Msg("notice:save-failed", "保存できませんでした。空き容量を確認して下さい");
+inline constexpr std::string_view kSaveFailedText = kSaveFailedMsg.ja;
 inline constexpr int kSaveFailedNoticeFrames = 180;
 
 class SaveAction {

@@ -1,4 +1,5 @@
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "frontend/frontend_screens.h"
@@ -12,30 +13,30 @@ namespace lcq {
 namespace {
 
 struct ContentsRow {
-    const char* text;
+    Msg text;
     int cursorX; // sub-topics are indented, and so is the cursor
 };
 
 constexpr ContentsRow kContents[kManualPages] = {
-    {"カードについて", 420},                 // 0
-    {"　キャラカード", 439},                 // 1
-    {"　　特殊能力", 458},                   // 2
-    {"　アイテムカード", 439},               // 3
-    {"　カードの購入", 439},                 // 4
-    {"デッキについて", 420},                 // 5
-    {"バトルの勝敗", 420},                   // 6
-    {"バトル画面", 420},                     // 7
-    {"バトルの流れ", 420},                   // 8
-    {"　準備ターン", 439},                   // 9
-    {"　メインステップ", 439},               // 10
-    {"　アタックステップ", 439},             // 11
-    {"　アタックステップ(相手ターン)", 439}, // 12
-    {"　評価", 439},                         // 13
-    {"　ヘルプ", 439},                       // 14
-    {"大会", 420},                           // 15
-    {"学習機能", 420},                       // 16
-    {"データ閲覧", 420},                     // 17
-    {"データの初期化", 420},                 // 18
+    {Msg("manual:row:0", "カードについて"), 420},                  // 0
+    {Msg("manual:row:1", "　キャラカード"), 439},                  // 1
+    {Msg("manual:row:2", "　　特殊能力"), 458},                    // 2
+    {Msg("manual:row:3", "　アイテムカード"), 439},                // 3
+    {Msg("manual:row:4", "　カードの購入"), 439},                  // 4
+    {Msg("manual:row:5", "デッキについて"), 420},                  // 5
+    {Msg("manual:row:6", "バトルの勝敗"), 420},                    // 6
+    {Msg("manual:row:7", "バトル画面"), 420},                      // 7
+    {Msg("manual:row:8", "バトルの流れ"), 420},                    // 8
+    {Msg("manual:row:9", "　準備ターン"), 439},                    // 9
+    {Msg("manual:row:10", "　メインステップ"), 439},               // 10
+    {Msg("manual:row:11", "　アタックステップ"), 439},             // 11
+    {Msg("manual:row:12", "　アタックステップ(相手ターン)"), 439}, // 12
+    {Msg("manual:row:13", "　評価"), 439},                         // 13
+    {Msg("manual:row:14", "　ヘルプ"), 439},                       // 14
+    {Msg("manual:row:15", "大会"), 420},                           // 15
+    {Msg("manual:row:16", "学習機能"), 420},                       // 16
+    {Msg("manual:row:17", "データ閲覧"), 420},                     // 17
+    {Msg("manual:row:18", "データの初期化"), 420},                 // 18
 };
 static_assert(sizeof(kContents) / sizeof(kContents[0]) == kManualPages);
 
@@ -78,17 +79,17 @@ void drawManualTexts(Game& g, Platform& p) {
     if (g.shell.sceneStep != 0) return;
     useOutlinedFont(g, p);
     const Colours& c = g.colours;
-    p.DrawText(530, 13, "～目次～", c.white, c.black);
+    drawMsg(g, p, 530, 13, Msg("manual:contents", "～目次～"), c.white, c.black);
     for (int row = 0; row < kManualPages; ++row)
-        p.DrawText(440, kFirstRowY + kRowHeight * row, kContents[row].text, c.white, c.black);
+        drawMsg(g, p, 440, kFirstRowY + kRowHeight * row, kContents[row].text, c.white, c.black);
     p.DrawBox(390, 38, 748, 462, c.white, false);
     p.DrawBox(392, 36, 746, 464, c.white, false);
-    p.DrawText(54, 303, "　　　　　～操作～", c.white, c.black);
-    p.DrawText(54, 334, "ページ送り：画面右をクリック", c.white, c.black);
-    p.DrawText(54, 356, "ページ戻し：画面左をクリック", c.white, c.black);
-    p.DrawText(54, 378, "目次へ戻る：右クリック", c.white, c.black);
+    drawMsg(g, p, 54, 303, Msg("manual:controls", "　　　　　～操作～"), c.white, c.black);
+    drawMsg(g, p, 54, 334, Msg("manual:controls:next", "ページ送り：画面右をクリック"), c.white, c.black);
+    drawMsg(g, p, 54, 356, Msg("manual:controls:previous", "ページ戻し：画面左をクリック"), c.white, c.black);
+    drawMsg(g, p, 54, 378, Msg("manual:controls:contents", "目次へ戻る：右クリック"), c.white, c.black);
     p.DrawBox(32, 323, 346, 405, c.white, false);
-    p.DrawText(110, 455, "右クリックで戻る", c.yellow, c.black);
+    drawMsg(g, p, 110, 455, Msg("manual:back", "右クリックで戻る"), c.yellow, c.black);
 }
 
 void onManualLeftClick(Game& g, Platform& p) {

@@ -1,5 +1,6 @@
 #include "engine/assets.h"
 #include "engine/comfort_file.h"
+#include "engine/game_texts.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
@@ -32,63 +33,118 @@ constexpr int kComfortRowY = 310;
 
 struct SpeedChoice {
     int speed;
+    Msg label;
+    int x;
+};
+constexpr SpeedChoice kSpeedChoices[] = {
+    {1, Msg("comfort:speed:1", "１倍"), 365},
+    {2, Msg("comfort:speed:2", "２倍"), 425},
+    {4, Msg("comfort:speed:4", "４倍"), 485},
+};
+
+// The language row names itself and its choices in both languages, so a player who reads only one
+// of them finds it whichever is chosen.
+constexpr int kLanguageRowY = 272;
+struct LanguageChoice {
+    Language language;
     const char* label;
     int x;
 };
-constexpr SpeedChoice kSpeedChoices[] = {{1, "１倍", 365}, {2, "２倍", 425}, {4, "４倍", 485}};
+constexpr LanguageChoice kLanguageChoices[] = {
+    {Language::kJapanese, "日本語", 385},
+    {Language::kEnglish, "English", 465},
+};
+constexpr int kLanguageChoiceWidth = 62;
 
-void drawSwitchRow(Game& g, Platform& p, const char* label, int y, int enabled) {
+// The yellow bracket around the chosen word: in Japanese one text of spaces whose width the fixed
+// face makes right ("[  ]" around "ON"); in the proportional face of a translation, a "[" and a "]"
+// placed by the word's measured width.
+void drawChosenBracket(Game& g, Platform& p, const char* bracket, int bracketX, std::string_view word,
+                       int wordX, int y) {
     const Colours& c = g.colours;
-    p.DrawText(285, y, label, c.white, c.black);
+    if (g.texts.japanese()) {
+        p.DrawText(bracketX, y, bracket, c.yellow, c.black);
+        return;
+    }
+    p.DrawText(wordX - p.TextWidth("[") - 3, y, "[", c.yellow, c.black);
+    p.DrawText(wordX + p.TextWidth(word) + 3, y, "]", c.yellow, c.black);
+}
+
+void drawSwitchRow(Game& g, Platform& p, const Msg& label, int y, int enabled) {
+    const Colours& c = g.colours;
+    drawMsg(g, p, 285, y, label, c.white, c.black);
     p.DrawText(405, y, "ON", c.white, c.black);
     p.DrawText(455, y, "OFF", c.white, c.black);
     if (enabled)
-        p.DrawText(394, y, "[  ]", c.yellow, c.black);
+        drawChosenBracket(g, p, "[  ]", 394, "ON", 405, y);
     else
-        p.DrawText(444, y, "[   ]", c.yellow, c.black);
+        drawChosenBracket(g, p, "[   ]", 444, "OFF", 455, y);
 }
 
 void drawMain(Game& g, Platform& p) {
     const Colours& c = g.colours;
-    p.DrawText(320, 150, "＜オプション＞", c.white, c.black);
-    drawSwitchRow(g, p, "BGM", 200, g.profile.bgmEnabled);
-    drawSwitchRow(g, p, "VOICE", 240, g.profile.voiceEnabled);
-    p.DrawText(285, 280, "データ初期化", c.white, c.black);
-    p.DrawText(425, 280, "[実行]", c.red, c.black);
+    drawMsg(g, p, 320, 150, Msg("options:title", "＜オプション＞"), c.white, c.black);
+    drawSwitchRow(g, p, Msg("options:music", "BGM"), 200, g.profile.bgmEnabled);
+    drawSwitchRow(g, p, Msg("options:voice", "VOICE"), 240, g.profile.voiceEnabled);
+    drawMsg(g, p, 285, 280, Msg("options:erase", "データ初期化"), c.white, c.black);
+    drawMsg(g, p, 425, 280, Msg("options:button:run", "[実行]"), c.red, c.black);
     p.DrawBox(230, 123, 538, 335, c.white, false);
     p.DrawBox(227, 120, 541, 338, c.white, false);
     // The way to the comfort settings, the last row inside the frames.
-    p.DrawText(285, kComfortRowY, "快適設定", c.white, c.black);
-    p.DrawText(425, kComfortRowY, "[設定]", c.white, c.black);
+    drawMsg(g, p, 285, kComfortRowY, Msg("options:comfort", "快適設定"), c.white, c.black);
+    drawMsg(g, p, 425, kComfortRowY, Msg("options:button:open", "[設定]"), c.white, c.black);
+}
+
+Language shownLanguage(const Game& g) {
+    return g.texts.language();
+}
+
+void drawLanguageRow(Game& g, Platform& p) {
+    const Colours& c = g.colours;
+    p.DrawText(245, kLanguageRowY, "言語 Language", c.white, c.black);
+    for (const LanguageChoice& l : kLanguageChoices) {
+        p.DrawText(l.x, kLanguageRowY, l.label, c.white, c.black);
+        if (shownLanguage(g) == l.language) {
+            p.DrawText(l.x - p.TextWidth("[") - 3, kLanguageRowY, "[", c.yellow, c.black);
+            p.DrawText(l.x + p.TextWidth(l.label) + 3, kLanguageRowY, "]", c.yellow, c.black);
+        }
+    }
 }
 
 void drawComfort(Game& g, Platform& p) {
     const Colours& c = g.colours;
-    p.DrawText(320, 150, "＜快適設定＞", c.white, c.black);
-    p.DrawText(285, 200, "速度", c.white, c.black);
+    drawMsg(g, p, 320, 150, Msg("comfort:title", "＜快適設定＞"), c.white, c.black);
+    drawMsg(g, p, 285, 200, Msg("comfort:speed", "速度"), c.white, c.black);
     for (const SpeedChoice& s : kSpeedChoices) {
-        p.DrawText(s.x, 200, s.label, c.white, c.black);
-        if (g.comfort.speed == s.speed) p.DrawText(s.x - 10, 200, "[    ]", c.yellow, c.black);
+        drawMsg(g, p, s.x, 200, s.label, c.white, c.black);
+        if (g.comfort.speed == s.speed)
+            drawChosenBracket(g, p, "[    ]", s.x - 10, g.texts(s.label), s.x, 200);
     }
-    drawSwitchRow(g, p, "ヒント", 240, g.comfort.hints);
-    p.DrawText(275, 280, "Spaceキーを押す間は４倍速", c.white, c.black);
-    p.DrawText(280, kComfortRowY, "＊右クリックで戻ります＊", c.yellow, c.black);
-    p.DrawBox(230, 123, 538, 335, c.white, false);
-    p.DrawBox(227, 120, 541, 338, c.white, false);
+    drawSwitchRow(g, p, Msg("comfort:hints", "ヒント"), 240, g.comfort.hints);
+    // Below the language row, inside frames a little taller than the options' own.
+    drawMsg(g, p, 275, kLanguageRowY + 24, Msg("comfort:space", "Spaceキーを押す間は４倍速"), c.white,
+            c.black);
+    drawMsg(g, p, 280, kLanguageRowY + 47, Msg("comfort:back", "＊右クリックで戻ります＊"), c.yellow,
+            c.black);
+    p.DrawBox(230, 123, 538, 343, c.white, false);
+    p.DrawBox(227, 120, 541, 346, c.white, false);
+    drawLanguageRow(g, p);
 }
 
 void drawConfirmation(Game& g, Platform& p) {
     const Colours& c = g.colours;
     const int step = g.shell.sceneStep;
-    p.DrawText(320, 100, "＜初期化確認＞", c.white, c.black);
-    p.DrawText(217, 150, "初期化したデータは元には戻せません！", c.yellow, c.black);
-    p.DrawText(282, 170, "本当に初期化しますか？", c.white, c.black);
-    p.DrawText(120, 240, "＊初期化する場合は[実行]を左から順にクリックして下さい＊", c.white, c.black);
-    p.DrawText(273, 450, "＊右クリックで戻ります＊", c.yellow, c.black);
+    drawMsg(g, p, 320, 100, Msg("erase:title", "＜初期化確認＞"), c.white, c.black);
+    drawMsg(g, p, 217, 150, Msg("erase:warning", "初期化したデータは元には戻せません！"), c.yellow, c.black);
+    drawMsg(g, p, 282, 170, Msg("erase:question", "本当に初期化しますか？"), c.white, c.black);
+    drawMsg(g, p, 120, 240, Msg("erase:how", "＊初期化する場合は[実行]を左から順にクリックして下さい＊"),
+            c.white, c.black);
+    drawMsg(g, p, 273, 450, Msg("erase:back", "＊右クリックで戻ります＊"), c.yellow, c.black);
     // Each button disappears once it has been clicked.
-    if (step == kConfirmFirst) p.DrawText(157, 290, "[実行]", c.red, c.black);
-    if (step <= kConfirmSecond) p.DrawText(357, 290, "[実行]", c.red, c.black);
-    p.DrawText(557, 290, "[実行]", c.red, c.black);
+    const Msg run = Msg("options:button:run", "[実行]");
+    if (step == kConfirmFirst) drawMsg(g, p, 157, 290, run, c.red, c.black);
+    if (step <= kConfirmSecond) drawMsg(g, p, 357, 290, run, c.red, c.black);
+    drawMsg(g, p, 557, 290, run, c.red, c.black);
 }
 
 } // namespace
@@ -124,7 +180,8 @@ void drawOptionsTexts(Game& g, Platform& p) {
     else if (step == kComfort)
         drawComfort(g, p);
     else if (step == kInitialised)
-        p.DrawText(260, 240, "全データを初期化しました！", g.colours.white, g.colours.black);
+        drawMsg(g, p, 260, 240, Msg("erase:done", "全データを初期化しました！"), g.colours.white,
+                g.colours.black);
 }
 
 void onOptionsLeftClick(Game& g, Platform& p) {
@@ -164,6 +221,16 @@ void onOptionsLeftClick(Game& g, Platform& p) {
             playEffect(p, "SE\\25");
             g.comfort.hints = 1 - g.comfort.hints;
             storeComfortSettings(g, p);
+        } else if (inside(my, kLanguageRowY - 1, kLanguageRowY + 18)) {
+            for (const LanguageChoice& l : kLanguageChoices) {
+                if (!inside(mx, l.x - 8, l.x + kLanguageChoiceWidth) || shownLanguage(g) == l.language)
+                    continue;
+                playEffect(p, "SE\\25");
+                // The choice on the page is the player's own: it outlives a language given for one run.
+                g.comfort.language = static_cast<int>(l.language);
+                g.languageOverride = -1;
+                storeComfortSettings(g, p);
+            }
         }
         break;
     case kConfirmFirst:

@@ -1,4 +1,5 @@
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
@@ -38,21 +39,21 @@ void updateTitle(Game& g, Platform&) {
 
 void drawTitleTexts(Game& g, Platform& p) {
     const Colours& c = g.colours;
-    p.DrawText(620, 193, "体験版", c.white, 0);
+    drawMsg(g, p, 620, 193, Msg("title:trial", "体験版"), c.white, 0);
     // Worded to be as wide as its position needs to sit centred on the screen (x 310 to 458).
-    p.DrawText(310, 458, "(C)2026 ルミナス", c.white, 0);
+    drawMsg(g, p, 310, 458, Msg("title:credit", "(C)2026 ルミナス"), c.white, 0);
     const Sprite& bar = menuBar(g);
     if (bar.state == 0) {
         // The prompt shows for 29 frames and hides for 32.
         int& blink = g.message.blinkCounter;
         blink += 1;
         if (blink < 30)
-            p.DrawText(279, 335, "ＰＬＥＡＳＥ ＣＬＩＣＫ", c.white, c.black);
+            drawMsg(g, p, 279, 335, Msg("title:prompt", "ＰＬＥＡＳＥ ＣＬＩＣＫ"), c.white, c.black);
         else if (blink > 60)
             blink = 0;
     } else if (g.shell.sceneStep == 1) {
-        p.DrawText(310, 300, "カードショップへ", c.white, c.black);
-        p.DrawText(336, 325, "オプション", c.white, c.black);
+        drawMsg(g, p, 310, 300, Msg("title:menu:0", "カードショップへ"), c.white, c.black);
+        drawMsg(g, p, 336, 325, Msg("title:menu:1", "オプション"), c.white, c.black);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "match/battle_result.h"
 
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
@@ -250,20 +251,22 @@ void drawMenuFrames(Game& g, Platform& p) {
 void drawResultWindow(Game& g, Platform& p) {
     const BattleResult& r = g.result.rating;
     const Color white = g.colours.white, black = g.colours.black;
-    static constexpr const char* kLabels[kRatedFigures] = {"ターン数：", "残りLIFE：", "残りキャラ数：",
-                                                           "使用ITEM数："};
+    static constexpr Msg kLabels[kRatedFigures] = {
+        Msg("result:turns", "ターン数："), Msg("result:life", "残りLIFE："),
+        Msg("result:characters", "残りキャラ数："), Msg("result:items", "使用ITEM数：")};
     static constexpr int kValueX[kRatedFigures] = {409, 420, 420, 420};
-    p.DrawText(347, 100, "対戦結果", white, black);
+    drawMsg(g, p, 347, 100, Msg("result:title", "対戦結果"), white, black);
     for (int i = 0; i < kRatedFigures; ++i) {
         const int y = 145 + 20 * i;
-        p.DrawText(250, y, kLabels[i], white, black);
+        drawMsg(g, p, 250, y, kLabels[i], white, black);
         p.DrawText(kValueX[i], y, r.figureTexts[i].data(), white, black);
         p.DrawText(500, y, gradeText(r.grades[i]), white, black);
     }
-    p.DrawText(250, 225, "勝敗：", white, black);
-    p.DrawText(407, 225, outcomeText(r.won != 0), white, black);
-    p.DrawText(315, 295, "ランク：", white, black);
-    p.DrawText(308, 327, "獲得ポイント：", white, black);
+    drawMsg(g, p, 250, 225, Msg("result:outcome", "勝敗："), white, black);
+    drawMsg(g, p, 407, 225, r.won != 0 ? Msg("result:won", "勝ち") : Msg("result:lost", "負け"), white,
+            black);
+    drawMsg(g, p, 315, 295, Msg("result:rank", "ランク："), white, black);
+    drawMsg(g, p, 308, 327, Msg("result:points", "獲得ポイント："), white, black);
     p.DrawText(441, 327, r.pointsText.data(), white, black);
     p.DrawBox(200, 120, 568, 360, white, false);
     p.DrawBox(203, 123, 565, 357, white, false);
@@ -271,17 +274,17 @@ void drawResultWindow(Game& g, Platform& p) {
 
 void drawFreeMenu(Game& g, Platform& p) {
     const Colours& c = g.colours;
-    p.DrawText(356, 180, "再　戦", c.grey, c.black);
-    p.DrawText(337, 210, "デッキ選択", c.grey, c.black);
-    p.DrawText(356, 240, "終　了", c.white, c.black);
+    drawMsg(g, p, 356, 180, Msg("result:menu:again", "再　戦"), c.grey, c.black);
+    drawMsg(g, p, 337, 210, Msg("result:menu:deck", "デッキ選択"), c.grey, c.black);
+    drawMsg(g, p, 356, 240, Msg("result:menu:end", "終　了"), c.white, c.black);
     drawMenuFrames(g, p);
 }
 
 // The tournament goes on from the bracket, so its next match is a live choice.
 void drawTournamentMenu(Game& g, Platform& p) {
     const Colours& c = g.colours;
-    p.DrawText(337, 180, "次の試合へ", c.white, c.black);
-    p.DrawText(356, 240, "棄　権", c.white, c.black);
+    drawMsg(g, p, 337, 180, Msg("result:menu:next", "次の試合へ"), c.white, c.black);
+    drawMsg(g, p, 356, 240, Msg("result:menu:withdraw", "棄　権"), c.white, c.black);
     drawMenuFrames(g, p);
 }
 
@@ -345,13 +348,14 @@ void drawBattleResultTexts(Game& g, Platform& p) {
         drawResultWindow(g, p);
         break;
     case kResultLearnPrompt:
-        p.DrawText(204, 170, "今のバトルを学習させてよろしいですか？", c.white, c.black);
+        drawMsg(g, p, 204, 170, Msg("result:learn:question", "今のバトルを学習させてよろしいですか？"),
+                c.white, c.black);
         break;
     case kResultLearning:
-        p.DrawText(356, 190, "処理中", c.white, c.black);
+        drawMsg(g, p, 356, 190, Msg("result:learn:working", "処理中"), c.white, c.black);
         break;
     case kResultLearned:
-        p.DrawText(301, 190, "処理が完了しました", c.white, c.black);
+        drawMsg(g, p, 301, 190, Msg("result:learn:done", "処理が完了しました"), c.white, c.black);
         break;
     case kResultFreeMenu:
         drawFreeMenu(g, p);

@@ -3,6 +3,7 @@
 // next match starts with the versus animation: the player's and the opponent's portraits fly up and
 // clash, the screen flashes white, and the deck choice follows.
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -36,13 +37,13 @@ constexpr int kFourEntrantX[4] = {196, 291, 387, 482};
 constexpr int kVersusPlayerX = 196;
 constexpr int kVersusOpponentX = 482;
 
-constexpr const char* kTournamentNames[kTournamentKindCount] = {
-    "定例大会",         // 0
-    "初級トーナメント", // 1
-    "中級トーナメント", // 2
-    "上級トーナメント", // 3
-    "全国大会・予選",   // 4
-    "全国大会・決勝",   // 5
+constexpr Msg kTournamentNames[kTournamentKindCount] = {
+    Msg("tournament:name:0", "定例大会"),         // 0
+    Msg("tournament:name:1", "初級トーナメント"), // 1
+    Msg("tournament:name:2", "中級トーナメント"), // 2
+    Msg("tournament:name:3", "上級トーナメント"), // 3
+    Msg("tournament:name:4", "全国大会・予選"),   // 4
+    Msg("tournament:name:5", "全国大会・決勝"),   // 5
 };
 
 Sprite& button(Game& g) {
@@ -264,7 +265,7 @@ void stepVersus(Game& g, Platform& p) {
 
 } // namespace
 
-const char* tournamentName(int kind) {
+Msg tournamentName(int kind) {
     return isTournamentKind(kind) ? kTournamentNames[kind] : kTournamentNames[0];
 }
 
@@ -294,7 +295,7 @@ void updateBracket(Game& g, Platform& p) {
 // The name and the lines stand while the button is on screen; the animation runs over the bare hall.
 void drawBracketTexts(Game& g, Platform& p) {
     if (g.shell.sceneStep >= kFlyUp) return;
-    p.DrawText(5, 5, tournamentName(g.tournament.tournamentKind), g.colours.white, g.colours.black);
+    drawMsg(g, p, 5, 5, tournamentName(g.tournament.tournamentKind), g.colours.white, g.colours.black);
     drawWhiteLines(g, p);
     drawRedLines(g, p);
 }

@@ -2,6 +2,7 @@
 // confirms. A free match may go back to the shop; a tournament match must pick a deck.
 #include "battle/battle.h"
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -108,9 +109,9 @@ void updateDeckChoice(Game& g, Platform&) {
 void drawDeckChoiceTexts(Game& g, Platform& p) {
     const Colours& c = g.colours;
     if (g.shell.sceneStep == kChoosing)
-        p.DrawText(252, 20, "使用するデッキを選んで下さい", c.white, c.black);
+        drawMsg(g, p, 252, 20, Msg("match:deck:choose", "使用するデッキを選んで下さい"), c.white, c.black);
     else if (g.shell.sceneStep == kPreview)
-        p.DrawText(260, 20, "このデッキを使用しますか？", c.white, c.black);
+        drawMsg(g, p, 260, 20, Msg("match:deck:confirm", "このデッキを使用しますか？"), c.white, c.black);
 }
 
 void onDeckChoiceLeftClick(Game& g, Platform& p) {

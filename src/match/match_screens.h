@@ -3,6 +3,8 @@
 // (4), the stage choice (5), the tournament bracket with its versus animation (8) and the tournament
 // victory (9).
 
+#include "cards/texts.h"
+
 namespace lcq {
 
 class Platform;
@@ -53,6 +55,6 @@ void drawVictoryTexts(Game& g, Platform& p);
 void onVictoryLeftClick(Game& g, Platform& p);
 
 // The tournament's name as the bracket shows it: "定例大会" .. "全国大会・決勝".
-const char* tournamentName(int kind);
+Msg tournamentName(int kind);
 
 } // namespace lcq

@@ -1,6 +1,7 @@
 // Scene 5: the stage of a free match. Six thumbnails are shown, but only the first row is open; a
 // tournament match is always fought on the arena and passes straight on.
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "match/match_screens.h"
@@ -58,7 +59,8 @@ void updateStageChoice(Game& g, Platform& p) {
 
 void drawStageChoiceTexts(Game& g, Platform& p) {
     if (g.shell.sceneStep == kChoosing)
-        p.DrawText(280, 20, "ステージを選んで下さい", g.colours.white, g.colours.black);
+        drawMsg(g, p, 280, 20, Msg("match:stage:choose", "ステージを選んで下さい"), g.colours.white,
+                g.colours.black);
 }
 
 // The second row lights up under the mouse but is not open yet: only stages 0..2 can be chosen.

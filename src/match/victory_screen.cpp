@@ -3,6 +3,7 @@
 // tournament has been won.
 #include "cards/cp932.h"
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -50,8 +51,9 @@ DeckCards winningDeck(const Game& g) {
     return deck;
 }
 
-void drawCentred(Game& g, Platform& p, int y, const char* text, Color colour) {
-    p.DrawText(bannerCentreX(text), y, text, colour, g.colours.black);
+void drawCentred(Game& g, Platform& p, int y, const Msg& m, Color colour) {
+    const std::string_view text = g.texts(m);
+    p.DrawText(centredX(g, p, text), y, text, colour, g.colours.black);
 }
 
 } // namespace
@@ -93,8 +95,8 @@ void updateVictory(Game& g, Platform& p) {
 // The tournament's name on the hall's plate, as on the bracket, and the congratulation under the cards.
 void drawVictoryTexts(Game& g, Platform& p) {
     if (g.shell.sceneStep == kClosing) return;
-    p.DrawText(5, 5, tournamentName(g.tournament.tournamentKind), g.colours.white, g.colours.black);
-    drawCentred(g, p, 428, "優勝おめでとうございます！", g.colours.yellow);
+    drawMsg(g, p, 5, 5, tournamentName(g.tournament.tournamentKind), g.colours.white, g.colours.black);
+    drawCentred(g, p, 428, Msg("victory:congratulations", "優勝おめでとうございます！"), g.colours.yellow);
 }
 
 void onVictoryLeftClick(Game& g, Platform&) {

@@ -87,6 +87,17 @@ void FakePlatform::DrawText(int x, int y, std::string_view utf8, Color colour, C
     draws.push_back(std::move(c));
 }
 
+int FakePlatform::TextWidth(std::string_view utf8) {
+    int width = 0;
+    for (const unsigned char c : utf8) {
+        if (c < 0x80)
+            width += 10;
+        else if (c >= 0xc0)
+            width += 19; // the first byte of a multi-byte character
+    }
+    return width;
+}
+
 int FakePlatform::LoadSound(std::string_view path, int, int) {
     sounds.push_back({SoundCall::Load, std::string(path), -1, 0});
     if (!soundDevice) return -1;

@@ -65,6 +65,9 @@ class FakePlatform final : public Platform {
     void DrawBox(int x1, int y1, int x2, int y2, Color colour, bool filled) override;
     void SetBlendMode(int mode, int alpha) override;
     void SetFontType(int type) override { fontType = type; }
+    void SetFontFace(int face) override { fontFace = face; }
+    // Half-width characters 10 pixels, others 19: near enough to the real faces for layout tests.
+    int TextWidth(std::string_view utf8) override;
     void DrawText(int x, int y, std::string_view utf8, Color colour, Color edge) override;
 
     int LoadSound(std::string_view path, int buffers, int unused) override;
@@ -113,6 +116,7 @@ class FakePlatform final : public Platform {
     std::int64_t millis = 0;
     LocalDateTime date{2013, 10, 5, 12, 0, 0};
     int fontType = 1;
+    int fontFace = 0;
 
   private:
     int nextRandom(int n);

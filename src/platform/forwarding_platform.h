@@ -37,6 +37,8 @@ class ForwardingPlatform : public Platform {
     }
     void SetBlendMode(int mode, int alpha) override { inner_.SetBlendMode(mode, alpha); }
     void SetFontType(int type) override { inner_.SetFontType(type); }
+    void SetFontFace(int face) override { inner_.SetFontFace(face); }
+    int TextWidth(std::string_view text) override { return inner_.TextWidth(text); }
     void DrawText(int x, int y, std::string_view text, Color colour, Color edge) override {
         inner_.DrawText(x, y, text, colour, edge);
     }

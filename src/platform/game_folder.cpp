@@ -13,8 +13,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kFolderName[] = "luminous-card-quest";
-// The folders of the installed data the game loads from: the pictures and the sounds.
-constexpr const char* kCopiedFolders[] = {"DATA", "SE"};
+// The folders of the installed data the game loads from: the pictures, the sounds and the texts of
+// the languages other than Japanese.
+constexpr const char* kCopiedFolders[] = {"DATA", "SE", "LANG"};
 
 // The installed version file's text and a token for the build that made it (its modification time):
 // a rebuilt game of the same version still refreshes the player's copy.

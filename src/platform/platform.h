@@ -69,6 +69,15 @@ class Platform {
     virtual void SetBlendMode(int mode, int alpha) = 0;
     virtual void SetFontType(int type) = 0; // 0 plain, 1 outlined
     virtual void DrawText(int x, int y, std::string_view utf8, Color colour, Color edge) = 0;
+    // The face of every text: 0 IPA Gothic, the game's own (every full-width character 19 pixels
+    // wide); 1 its proportional sister IPA P Gothic, in which English reads naturally.
+    virtual void SetFontFace(int face) { (void)face; }
+    // The width in pixels of a text as DrawText would draw it in the current face (without the
+    // outline); 0 where nothing is drawn.
+    virtual int TextWidth(std::string_view utf8) {
+        (void)utf8;
+        return 0;
+    }
 
     // Sound.
     virtual int LoadSound(std::string_view path, int buffers, int unused) = 0; // handle, or -1

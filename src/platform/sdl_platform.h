@@ -70,6 +70,8 @@ class SdlPlatform final : public Platform {
     void SetBlendMode(int mode, int alpha) override;
     void SetFontType(int type) override;
     void DrawText(int x, int y, std::string_view utf8, Color colour, Color edge) override;
+    void SetFontFace(int face) override;
+    int TextWidth(std::string_view utf8) override;
 
     int LoadSound(std::string_view path, int buffers, int unused) override;
     void PlaySound(int handle, int playType, bool fromStart) override;

@@ -135,6 +135,11 @@ struct SdlPlatform::Impl {
     TTF_Font* bodyFont = nullptr;
     TTF_Font* edgeFont = nullptr;
     int fontType = 1;
+    // Face 1, IPA P Gothic, opened the first time a text asks for it; widths measured per face.
+    TTF_Font* proportionalBody = nullptr;
+    TTF_Font* proportionalEdge = nullptr;
+    int fontFace = 0;
+    std::unordered_map<std::uint64_t, std::pair<std::string, int>> widths;
 
     // Sounds (sdl_sound.cpp).
     bool audioOpen = false;
@@ -183,6 +188,8 @@ struct SdlPlatform::Impl {
     bool openFonts();
     void closeFonts();
     CachedText* renderText(std::string_view text, Color colour, Color edge, int type);
+    bool openProportionalFonts();
+    TTF_Font* body(int face) const { return face == 1 ? proportionalBody : bodyFont; }
 
     // sdl_sound.cpp
     void openAudio();

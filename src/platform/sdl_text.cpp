@@ -5,6 +5,8 @@
 #include "platform/startup_checks.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 namespace lcq {
 
@@ -53,10 +55,31 @@ void SdlPlatform::Impl::closeFonts() {
     for (auto& [h, t] : texts)
         SDL_DestroyTexture(t.texture);
     texts.clear();
-    if (bodyFont) TTF_CloseFont(bodyFont);
-    if (edgeFont) TTF_CloseFont(edgeFont);
-    bodyFont = edgeFont = nullptr;
+    for (TTF_Font* f : {bodyFont, edgeFont, proportionalBody, proportionalEdge})
+        if (f) TTF_CloseFont(f);
+    bodyFont = edgeFont = proportionalBody = proportionalEdge = nullptr;
+    widths.clear();
     if (TTF_WasInit()) TTF_Quit();
+}
+
+// IPA P Gothic lies beside IPA Gothic, in Debian's package as beside lcq.exe.
+bool SdlPlatform::Impl::openProportionalFonts() {
+    if (proportionalBody) return true;
+    if (!TTF_WasInit() && TTF_Init() != 0) return false;
+    const std::string file = std::filesystem::path(options.fontPath).replace_filename("ipagp.ttf").string();
+    proportionalBody = TTF_OpenFont(file.c_str(), kFontPixels);
+    proportionalEdge = TTF_OpenFont(file.c_str(), kFontPixels);
+    if (!proportionalBody || !proportionalEdge) {
+        std::fprintf(stderr, "lcq: %s; texts stay in IPA Gothic\n", fontProblem(file).c_str());
+        if (proportionalBody) TTF_CloseFont(proportionalBody);
+        if (proportionalEdge) TTF_CloseFont(proportionalEdge);
+        proportionalBody = proportionalEdge = nullptr;
+        return false;
+    }
+    TTF_SetFontOutline(proportionalEdge, kEdgePixels);
+    TTF_SetFontHinting(proportionalBody, TTF_HINTING_LIGHT);
+    TTF_SetFontHinting(proportionalEdge, TTF_HINTING_LIGHT);
+    return true;
 }
 
 CachedText* SdlPlatform::Impl::renderText(std::string_view text, Color colour, Color edge, int type) {
@@ -78,11 +101,14 @@ CachedText* SdlPlatform::Impl::renderText(std::string_view text, Color colour, C
         }
     }
     const std::string s(text);
-    SDL_Surface* body = TTF_RenderUTF8_Blended(bodyFont, s.c_str(), sdlColour(colour));
+    // The type's bit 0 is the outline, bit 1 the face.
+    const int face = type >> 1;
+    SDL_Surface* body = TTF_RenderUTF8_Blended(this->body(face), s.c_str(), sdlColour(colour));
     if (!body) return nullptr;
     SDL_Surface* composed = body;
-    if (type == 1) {
-        SDL_Surface* outline = TTF_RenderUTF8_Blended(edgeFont, s.c_str(), sdlColour(edge));
+    if ((type & 1) == 1) {
+        SDL_Surface* outline =
+            TTF_RenderUTF8_Blended(face == 1 ? proportionalEdge : edgeFont, s.c_str(), sdlColour(edge));
         if (outline) {
             SDL_Rect at{kEdgePixels, kEdgePixels, body->w, body->h};
             SDL_SetSurfaceBlendMode(body, SDL_BLENDMODE_BLEND);
@@ -115,10 +141,29 @@ void SdlPlatform::SetFontType(int type) {
     impl_->fontType = type == 1 ? 1 : 0;
 }
 
+void SdlPlatform::SetFontFace(int face) {
+    Impl& m = *impl_;
+    m.fontFace = face == 1 && m.openProportionalFonts() ? 1 : 0;
+}
+
+int SdlPlatform::TextWidth(std::string_view utf8) {
+    Impl& m = *impl_;
+    if (!m.body(m.fontFace)) return 0;
+    const std::uint64_t h = hashText(utf8, 0, 0, m.fontFace);
+    const auto it = m.widths.find(h);
+    if (it != m.widths.end() && it->second.first == utf8) return it->second.second;
+    int w = 0, height = 0;
+    const std::string s(utf8);
+    if (TTF_SizeUTF8(m.body(m.fontFace), s.c_str(), &w, &height) != 0) w = 0;
+    if (m.widths.size() >= kTextCacheLimit) m.widths.clear();
+    m.widths[h] = {s, w};
+    return w;
+}
+
 void SdlPlatform::DrawText(int x, int y, std::string_view utf8, Color colour, Color edge) {
     Impl& m = *impl_;
     if (!m.renderer || utf8.empty()) return;
-    CachedText* t = m.renderText(utf8, colour, edge, m.fontType);
+    CachedText* t = m.renderText(utf8, colour, edge, m.fontType | (m.fontFace << 1));
     if (!t) return;
     m.prepare(t->texture);
     const int shift = m.fontType == 1 ? kEdgePixels : 0;

@@ -2,6 +2,7 @@
 // series; a duplicate pays back its duplicate points in wp once the player has seen the card.
 #include "cards/catalogue.h"
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
@@ -212,7 +213,7 @@ void drawCapsuleMachineTexts(Game& g, Platform& p) {
     drawWpBalance(g, p);
     if (g.shell.sceneStep == kReady && g.message.blinkCounter > 10) {
         useOutlinedFont(g, p);
-        p.DrawText(634, 230, "↓CLICK↓", g.colours.black, g.colours.black);
+        drawMsg(g, p, 634, 230, Msg("capsule:click", "↓CLICK↓"), g.colours.black, g.colours.black);
     }
 }
 

@@ -1,6 +1,7 @@
 // The member's card: the join date and the player's record, formatted once when the card opens.
 #include "cards/catalogue.h"
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -41,8 +42,9 @@ constexpr MemberLinePlace kMemberLinePlaces[kMemberLineCount] = {
 // clang-format on
 
 // The rank lines after the first name only the rank.
-constexpr const char* kRankFormats[kRankCount] = {"評価　Ｓ %4d回", "Ａ %4d回", "Ｂ %4d回", "Ｃ %4d回",
-                                                  "Ｄ %4d回"};
+constexpr Msg kRankFormats[kRankCount] = {Msg("member:rank:S", "評価　Ｓ %4d回"),
+                                          Msg("member:rank:A", "Ａ %4d回"), Msg("member:rank:B", "Ｂ %4d回"),
+                                          Msg("member:rank:C", "Ｃ %4d回"), Msg("member:rank:D", "Ｄ %4d回")};
 
 enum MembersStep { kFadingIn = 0, kShown = 1 };
 
@@ -53,19 +55,24 @@ void formatMemberLines(Game& g) {
     const PlayerStats stats = loadStats(saveFolder()).value_or(PlayerStats{});
     const CatalogueLimits limits = loadCatalogueLimits(saveFolder());
     auto line = [&lines](int i) { return lines[i].data(); };
+    // Each format is a literal or the catalogue's text, both ending in a zero byte.
+    auto format = [&g](const Msg& m) { return g.texts(m).data(); };
     constexpr std::size_t n = kMemberLineLength;
-    std::snprintf(line(0), n, "入会日　20%02d/%02d/%02d", joined.year, joined.month, joined.day);
-    std::snprintf(line(1), n, "成績　%d戦%d勝%d敗", stats.wins + stats.losses, stats.wins, stats.losses);
+    std::snprintf(line(0), n, format(Msg("member:joined", "入会日　20%02d/%02d/%02d")), joined.year,
+                  joined.month, joined.day);
+    std::snprintf(line(1), n, format(Msg("member:record", "成績　%d戦%d勝%d敗")), stats.wins + stats.losses,
+                  stats.wins, stats.losses);
     for (int r = 0; r < kRankCount; ++r)
-        std::snprintf(line(2 + r), n, kRankFormats[r], stats.rankCounts[r]);
-    std::snprintf(line(7), n, "キャラカード　 %2d/%2d枚", stats.characterCardsOwned,
-                  limits.values[kLimitCharacterTotal]);
-    std::snprintf(line(8), n, "アイテムカード %2d/%2d枚", stats.itemCardsOwned,
+        std::snprintf(line(2 + r), n, format(kRankFormats[r]), stats.rankCounts[r]);
+    std::snprintf(line(7), n, format(Msg("member:characters", "キャラカード　 %2d/%2d枚")),
+                  stats.characterCardsOwned, limits.values[kLimitCharacterTotal]);
+    std::snprintf(line(8), n, format(Msg("member:items", "アイテムカード %2d/%2d枚")), stats.itemCardsOwned,
                   limits.values[kLimitItemTotal]);
-    std::snprintf(line(9), n, "カード購入枚数　%d枚", stats.cardsDrawn);
-    std::snprintf(line(10), n, "学習回数　%d回", stats.learnedCount);
-    std::snprintf(line(11), n, "累計獲得ポイント 　%4dp", stats.pointsEarned);
-    std::snprintf(line(12), n, "累計ダブリポイント %4dwp", stats.duplicatePointsReceived);
+    std::snprintf(line(9), n, format(Msg("member:drawn", "カード購入枚数　%d枚")), stats.cardsDrawn);
+    std::snprintf(line(10), n, format(Msg("member:learned", "学習回数　%d回")), stats.learnedCount);
+    std::snprintf(line(11), n, format(Msg("member:points", "累計獲得ポイント 　%4dp")), stats.pointsEarned);
+    std::snprintf(line(12), n, format(Msg("member:duplicates", "累計ダブリポイント %4dwp")),
+                  stats.duplicatePointsReceived);
 }
 
 } // namespace

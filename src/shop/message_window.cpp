@@ -1,10 +1,13 @@
 #include "shop/message_window.h"
 
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "platform/platform.h"
 #include "shop/shop_parts.h"
 #include "state/game.h"
+
+#include <algorithm>
 
 namespace lcq {
 
@@ -12,6 +15,7 @@ namespace {
 
 constexpr int kWindowX = 109, kWindowY = 355;
 constexpr int kTextX = kWindowX + 120;
+constexpr int kFirstLineOffset = 15;
 constexpr int kBaseState = 150; // the base is drawn at alpha 105, so the shop shows through
 
 } // namespace
@@ -54,9 +58,11 @@ const DialogueLineSet* findLineSet(const DialogueLineSet* table, int count, int 
 void drawMessageLines(Game& g, Platform& p, const DialogueLineSet* set) {
     if (!set || !messageWindowShown(g)) return;
     useOutlinedFont(g, p);
-    for (const DialogueText& line : set->lines)
-        if (line.text)
-            p.DrawText(kTextX, kWindowY + line.offset, line.text, g.colours.white, g.colours.black);
+    const TextLines lines = msgLines(g, p, set->text);
+    for (int i = 0; i < lines.count; ++i) {
+        const int offset = g.texts.japanese() ? set->offsets[std::min(i, 2)] : kFirstLineOffset + 20 * i;
+        p.DrawText(kTextX, kWindowY + offset, lines.line[i], g.colours.white, g.colours.black);
+    }
 }
 
 } // namespace lcq

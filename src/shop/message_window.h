@@ -1,6 +1,9 @@
 #pragma once
 // The message window at the bottom of the shop's screens: a translucent base, a frame, the speaker's
-// face at the left and up to three lines of dialogue, chosen by the dialogue line set.
+// face at the left and up to three lines of dialogue (four in a translation), chosen by the dialogue line
+// set.
+#include "cards/texts.h"
+
 #include <array>
 
 namespace lcq {
@@ -18,16 +21,13 @@ inline constexpr int kVisitorFaceSlot = 13;
 inline constexpr int kFaceSmiling = 0;
 inline constexpr int kFaceAsking = 93;
 
-// One line of dialogue: its text and how far below the window's top edge it stands.
-struct DialogueText {
-    const char* text = nullptr;
-    int offset = 0;
-};
-
-// The lines shown for one dialogueLine value.
+// The lines shown for one dialogueLine value: the text, its Japanese lines joined by "\n", and how
+// far below the window's top edge each Japanese line stands. A translation fills the window's four
+// lines, 20 pixels apart from the first.
 struct DialogueLineSet {
     int dialogueLine = 0;
-    std::array<DialogueText, 3> lines{};
+    Msg text;
+    std::array<int, 3> offsets{};
 };
 
 // Loads the window's base, frame and the shop manager's face, all hidden.

@@ -2,6 +2,7 @@
 // chosen, the third is still in preparation.
 #include "cards/catalogue.h"
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -67,8 +68,10 @@ void updateSeriesChoice(Game& g, Platform&) {
 void drawSeriesChoiceTexts(Game& g, Platform& p) {
     drawWpBalance(g, p);
     useOutlinedFont(g, p);
-    p.DrawText(257, 20, "購入するシリーズを選んで下さい", g.colours.white, g.colours.black);
-    if (g.shell.sceneStep == kChoosing) p.DrawText(416, 356, "  準備中", g.colours.yellow, g.colours.black);
+    drawMsg(g, p, 257, 20, Msg("series:choose", "購入するシリーズを選んで下さい"), g.colours.white,
+            g.colours.black);
+    if (g.shell.sceneStep == kChoosing)
+        drawMsg(g, p, 416, 356, Msg("series:coming-soon", "  準備中"), g.colours.yellow, g.colours.black);
 }
 
 void onSeriesChoiceLeftClick(Game& g, Platform& p) {

@@ -3,6 +3,7 @@
 #include "shop/shop_hub.h"
 
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
@@ -51,32 +52,32 @@ constexpr int kExitSignHovered = 60;
 // The shop manager's menu.
 constexpr int kMenuRowCount = 8;
 constexpr PanelRow kMenuRows[kMenuRowCount] = {
-    {"ビギナーズガイド", 140, true},     // 0
-    {"学習スタンプカード", 160, true},   // 1
-    {"大会エントリー", 180, true},       // 2
-    {"スペシャルパック購入", 200, true}, // 3
-    {"なでなで　￥0", 220, true},        // 4
-    {" ", 240, false},                   // 5
-    {" ", 260, false},                   // 6
-    {"戻る", 280, true},                 // 7
+    {Msg("shop:menu:0", "ビギナーズガイド"), 140, true},     // 0
+    {Msg("shop:menu:1", "学習スタンプカード"), 160, true},   // 1
+    {Msg("shop:menu:2", "大会エントリー"), 180, true},       // 2
+    {Msg("shop:menu:3", "スペシャルパック購入"), 200, true}, // 3
+    {Msg("shop:menu:4", "なでなで　￥0"), 220, true},        // 4
+    {Msg{"", " "}, 240, false},                              // 5
+    {Msg{"", " "}, 260, false},                              // 6
+    {Msg("shop:menu:7", "戻る"), 280, true},                 // 7
 };
 enum MenuRow { kGuideRow = 0, kStampRow, kEntryRow, kPacksRow, kPatRow, kBackRow = 7 };
 
 // The shop manager's lines in the hub (the tournament entry has its own).
 // clang-format off
 constexpr DialogueLineSet kHubLines[] = {
-    {1,   {{{"いらっしゃいませ～。", 15}, {"どんなご用でしょうか？", 35}}}},
-    {10,  {{{"もうお帰りですか？", 15}}}},
-    {11,  {{{"そうですか。", 15}, {"ではまたのご来店をお待ちしてま～す！", 40}}}},
-    {30,  {{{"あっ・・・ありがとうございます。", 15}}}},
-    {31,  {{{"は、恥ずかしいです。", 15}}}},
-    {32,  {{{"・・・なんだか、とっても幸せです。", 15}}}},
-    {33,  {{{"あっ・・・ありがとうございます。", 15}}}},
-    {34,  {{{"・・・なんだか、とっても幸せです。", 15}}}},
-    {50,  {{{"対戦をご希望ですか？", 15}}}},
-    {51,  {{{"かしこまりました。", 15}, {"それではよろしくお願いします。", 35}}}},
-    {52,  {{{"そうですか・・・。", 15}, {"またいつでもお待ちしてます。", 35}}}},
-    {101, {{{"あんた、それ体験版じゃないの？", 15}, {"体験版であたしに挑もうなんて１０年早いわね。", 35}, {"出直してらっしゃい！", 55}}}},
+    {1, Msg("shop:talk:1", "いらっしゃいませ～。\nどんなご用でしょうか？"), {15, 35}},
+    {10, Msg("shop:talk:10", "もうお帰りですか？"), {15}},
+    {11, Msg("shop:talk:11", "そうですか。\nではまたのご来店をお待ちしてま～す！"), {15, 40}},
+    {30, Msg("shop:talk:30", "あっ・・・ありがとうございます。"), {15}},
+    {31, Msg("shop:talk:31", "は、恥ずかしいです。"), {15}},
+    {32, Msg("shop:talk:32", "・・・なんだか、とっても幸せです。"), {15}},
+    {33, Msg("shop:talk:33", "あっ・・・ありがとうございます。"), {15}},
+    {34, Msg("shop:talk:34", "・・・なんだか、とっても幸せです。"), {15}},
+    {50, Msg("shop:talk:50", "対戦をご希望ですか？"), {15}},
+    {51, Msg("shop:talk:51", "かしこまりました。\nそれではよろしくお願いします。"), {15, 35}},
+    {52, Msg("shop:talk:52", "そうですか・・・。\nまたいつでもお待ちしてます。"), {15, 35}},
+    {101, Msg("shop:talk:101", "あんた、それ体験版じゃないの？\n体験版であたしに挑もうなんて１０年早いわね。\n出直してらっしゃい！"), {15, 35, 55}},
 };
 // clang-format on
 constexpr int kHubLineCount = int(sizeof kHubLines / sizeof kHubLines[0]);
@@ -352,7 +353,7 @@ const PanelRow* cursorRow(const Game& g, const PanelRow* rows, int count) {
 void drawPanelRows(Game& g, Platform& p, const PanelRow* rows, int count) {
     useOutlinedFont(g, p);
     for (int i = 0; i < count; ++i)
-        p.DrawText(295, rows[i].y, rows[i].text, g.colours.white, g.colours.black);
+        drawMsg(g, p, 295, rows[i].y, rows[i].text, g.colours.white, g.colours.black);
     p.DrawBox(264, 125, 504, 315, g.colours.white, false);
 }
 

@@ -35,7 +35,7 @@ inline constexpr int kMenuPanelShown = 120;
 
 // A row of a list in the menu panel: its text and the y it is drawn at (the row spans 20 pixels).
 struct PanelRow {
-    const char* text = nullptr;
+    Msg text;
     int y = 0;
     bool selectable = true;
 };

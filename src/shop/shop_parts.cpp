@@ -1,6 +1,7 @@
 #include "shop/shop_parts.h"
 
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "platform/game_path.h"
@@ -20,7 +21,7 @@ constexpr int kButtonDimmed = 100; // a shown button while the mouse is not on i
 // The wall pictures are ordinary bitmap files, loaded as they are, without the header convention.
 bool loadWallPicture(Game& g, Platform& p, Sprite& slot, const char* path, int x, int y, int width,
                      int height) {
-    slot.image = p.LoadImage(path);
+    slot.image = p.LoadImage(localisedPicture(g, path));
     if (slot.image < 0) {
         const std::string file = resolveGamePath(path).string();
         std::fprintf(stderr, "lcq: cannot load picture %s (%s): %s\n", path, file.c_str(),

@@ -1,5 +1,6 @@
 // The single-card showcase: seven sought-after cards, every one of them sold out.
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -80,10 +81,12 @@ void updateSingleCards(Game& g, Platform&) {
 
 void drawSingleCardsTexts(Game& g, Platform& p) {
     useOutlinedFont(g, p);
-    p.DrawText(242, 20, "購入したいカードを選んで下さい", g.colours.white, g.colours.black);
+    drawMsg(g, p, 242, 20, Msg("singles:choose", "購入したいカードを選んで下さい"), g.colours.white,
+            g.colours.black);
+    const Msg soldOut = Msg("singles:sold-out", "売切れ");
     for (int k = 0; k < kShowcaseSlots; ++k) {
         const Sprite& tag = priceTag(g, k);
-        if (tag.state != 0) p.DrawText(tag.x + 4, tag.y + 2, "売切れ", g.colours.black, g.colours.black);
+        if (tag.state != 0) drawMsg(g, p, tag.x + 4, tag.y + 2, soldOut, g.colours.black, g.colours.black);
     }
 }
 

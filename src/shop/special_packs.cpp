@@ -1,6 +1,7 @@
 // Special packs: Platinum, Gold and Silver, bought with wp. A bought pack slides to the middle, is
 // torn open with a click, and its one card rises out of it and comes down in front.
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
@@ -42,7 +43,7 @@ struct OddsLine {
 
 struct PackOffer {
     int kind;
-    const char* name;
+    Msg name;
     int nameX;
     int x; // the pack's place; its price and odds stand at x + 41, the tag at x + 34
     int srcX;
@@ -52,9 +53,9 @@ struct PackOffer {
 
 // clang-format off
 constexpr PackOffer kPacks[] = {
-    {kPackPlatinum, "プラチナ", 136, 111,   0, 300, {{"S:50%", &Colours::yellow, 348}, {"A:50%", &Colours::red, 365}, {nullptr, nullptr, 0}}},
-    {kPackGold,     "金",       375, 321, 126, 150, {{"S:15%", &Colours::yellow, 348}, {"A:40%", &Colours::red, 365}, {"B:45%", &Colours::white, 382}}},
-    {kPackSilver,   "銀",       585, 531, 252,  30, {{"A:10%", &Colours::red, 348},    {"B:40%", &Colours::white, 365}, {"C:50%", &Colours::white, 382}}},
+    {kPackPlatinum, Msg("packs:name:platinum", "プラチナ"), 136, 111,   0, 300, {{"S:50%", &Colours::yellow, 348}, {"A:50%", &Colours::red, 365}, {nullptr, nullptr, 0}}},
+    {kPackGold,     Msg("packs:name:gold", "金"),       375, 321, 126, 150, {{"S:15%", &Colours::yellow, 348}, {"A:40%", &Colours::red, 365}, {"B:45%", &Colours::white, 382}}},
+    {kPackSilver,   Msg("packs:name:silver", "銀"),       585, 531, 252,  30, {{"A:10%", &Colours::red, 348},    {"B:40%", &Colours::white, 365}, {"C:50%", &Colours::white, 382}}},
 };
 // clang-format on
 constexpr int kPackCount = int(sizeof kPacks / sizeof kPacks[0]);
@@ -215,11 +216,11 @@ void drawOffers(Game& g, Platform& p) {
     const Colours& c = g.colours;
     useOutlinedFont(g, p);
     if (g.shell.sceneStep == kChoosing)
-        p.DrawText(245, 30, "購入したいパックを選んで下さい", c.white, c.black);
+        drawMsg(g, p, 245, 30, Msg("packs:choose", "購入したいパックを選んで下さい"), c.white, c.black);
     else
-        p.DrawText(320, 30, "購入しますか？", c.yellow, c.black);
+        drawMsg(g, p, 320, 30, Msg("packs:confirm", "購入しますか？"), c.yellow, c.black);
     for (const PackOffer& pack : kPacks)
-        p.DrawText(pack.nameX, 80, pack.name, c.white, c.black);
+        drawMsg(g, p, pack.nameX, 80, pack.name, c.white, c.black);
     usePlainFont(g, p);
     for (const PackOffer& pack : kPacks) {
         char price[16];

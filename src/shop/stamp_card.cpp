@@ -1,6 +1,7 @@
 // The learning stamp card: one stamp for every battle the COM learned, six rows of eight, and the
 // prize the stamps are worth now.
 #include "engine/assets.h"
+#include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "platform/platform.h"
@@ -25,16 +26,16 @@ constexpr int kStampsForAPrize = 10;
 // The prize the stamps are worth, from the most stamps down.
 struct Prize {
     int fromStamps;
-    const char* text;
+    Msg text;
     int x;
 };
 
 // clang-format off
 constexpr Prize kPrizes[] = {
-    {48, "スペシャルパック プラチナ", 23},
-    {30, "スペシャルパック 金",       50},
-    {10, "スペシャルパック 銀",       50},
-    { 0, "なし",                     123},
+    {48, Msg("stamps:prize:platinum", "スペシャルパック プラチナ"), 23},
+    {30, Msg("stamps:prize:gold", "スペシャルパック 金"),           50},
+    {10, Msg("stamps:prize:silver", "スペシャルパック 銀"),         50},
+    { 0, Msg("stamps:prize:none", "なし"),                         123},
 };
 // clang-format on
 
@@ -101,8 +102,8 @@ void drawStampCardTexts(Game& g, Platform& p) {
     if (g.shell.sceneStep != kShown) return;
     useOutlinedFont(g, p);
     const Prize& prize = prizeFor(stamps(g));
-    p.DrawText(47, 425, "＜現在もらえる景品＞", g.colours.white, g.colours.black);
-    p.DrawText(prize.x, 450, prize.text, g.colours.yellow, g.colours.black);
+    drawMsg(g, p, 47, 425, Msg("stamps:prize", "＜現在もらえる景品＞"), g.colours.white, g.colours.black);
+    drawMsg(g, p, prize.x, 450, prize.text, g.colours.yellow, g.colours.black);
 }
 
 void onStampCardRightClick(Game& g, Platform& p) {

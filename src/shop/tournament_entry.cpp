@@ -17,13 +17,13 @@ namespace lcq {
 namespace {
 
 // The names of the kinds in the entry list.
-constexpr const char* kKindNames[kTournamentKindCount] = {
-    "定例大会",         // 0
-    "初級トーナメント", // 1
-    "中級トーナメント", // 2
-    "上級トーナメント", // 3
-    "全国大会 予選",    // 4
-    "全国大会 決勝",    // 5
+constexpr Msg kKindNames[kTournamentKindCount] = {
+    Msg("entry:kind:0", "定例大会"),         // 0
+    Msg("entry:kind:1", "初級トーナメント"), // 1
+    Msg("entry:kind:2", "中級トーナメント"), // 2
+    Msg("entry:kind:3", "上級トーナメント"), // 3
+    Msg("entry:kind:4", "全国大会 予選"),    // 4
+    Msg("entry:kind:5", "全国大会 決勝"),    // 5
 };
 
 // The lowest comLevel at which each kind beside the regular tournament is offered.
@@ -40,18 +40,18 @@ constexpr int kEnteredLine = 5;
 
 // clang-format off
 constexpr DialogueLineSet kEntryLines[] = {
-    {kChooseLine,         {{{"どの大会にエントリーなさいますか？", 15}}}},
-    {kRegularConfirmLine, {{{"定例大会でよろしいですか？", 15}, {"　＊参加人数８人（３回戦）", 40}}}},
-    {kEnteredLine,        {{{"エントリー完了しました！", 15}, {"優勝目指してがんばって下さい。", 35}}}},
+    {kChooseLine, Msg("entry:talk:choose", "どの大会にエントリーなさいますか？"), {15}},
+    {kRegularConfirmLine, Msg("entry:confirm:0", "定例大会でよろしいですか？\n　＊参加人数８人（３回戦）"), {15, 40}},
+    {kEnteredLine, Msg("entry:talk:entered", "エントリー完了しました！\n優勝目指してがんばって下さい。"), {15, 35}},
 };
 
 // Line 4 asks about the chosen kind, 1..5.
 constexpr DialogueLineSet kKindConfirmLines[] = {
-    {kKindConfirmLine, {{{"初級トーナメントでよろしいですか？", 15}, {"　＊参加人数４人（２回戦）", 40}}}}, // 1
-    {kKindConfirmLine, {{{"中級トーナメントでよろしいですか？", 15}, {"　＊参加人数８人（３回戦）", 40}}}}, // 2
-    {kKindConfirmLine, {{{"上級トーナメントでよろしいですか？", 15}, {"　＊参加人数８人（３回戦）", 40}}}}, // 3
-    {kKindConfirmLine, {{{"全国大会 予選でよろしいですか？", 15}, {"　＊参加人数８人（３回戦）", 40}}}},   // 4
-    {kKindConfirmLine, {{{"全国大会 決勝でよろしいですか？", 15}, {"　＊参加人数４人（２回戦）", 40}}}},   // 5
+    {kKindConfirmLine, Msg("entry:confirm:1", "初級トーナメントでよろしいですか？\n　＊参加人数４人（２回戦）"), {15, 40}}, // 1
+    {kKindConfirmLine, Msg("entry:confirm:2", "中級トーナメントでよろしいですか？\n　＊参加人数８人（３回戦）"), {15, 40}}, // 2
+    {kKindConfirmLine, Msg("entry:confirm:3", "上級トーナメントでよろしいですか？\n　＊参加人数８人（３回戦）"), {15, 40}}, // 3
+    {kKindConfirmLine, Msg("entry:confirm:4", "全国大会 予選でよろしいですか？\n　＊参加人数８人（３回戦）"), {15, 40}},   // 4
+    {kKindConfirmLine, Msg("entry:confirm:5", "全国大会 決勝でよろしいですか？\n　＊参加人数４人（２回戦）"), {15, 40}},   // 5
 };
 // clang-format on
 
@@ -65,8 +65,8 @@ EntryList entryList(const Game& g) {
     const int kind = offeredTournamentKind(g.profile.tournamentLevel, g.profile.comLevel);
     EntryList list{{
         {kKindNames[0], kRegularRowY, true},
-        {kind >= 0 ? kKindNames[kind] : " ", kOfferedRowY, kind >= 0},
-        {"戻る", kBackRowY, true},
+        {kind >= 0 ? kKindNames[kind] : Msg{"", " "}, kOfferedRowY, kind >= 0},
+        {Msg("shop:menu:7", "戻る"), kBackRowY, true},
     }};
     return list;
 }

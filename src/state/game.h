@@ -1,6 +1,7 @@
 #pragma once
 // All of the game's state in plain records, held together in one Game object that the program
 // creates once (and each test freshly). Every subsystem's functions take it with the platform.
+#include "cards/texts.h"
 #include "platform/platform.h"
 #include "save/profile.h"
 #include "save/tournament_record.h"
@@ -88,7 +89,9 @@ struct Game {
     ShopState shop;
     EditorState editor;
     ResultState result;
-    ComfortSettings comfort; // the pace and the hints, from their own file
+    ComfortSettings comfort;            // the pace, the hints and the language, from their own file
+    std::int32_t languageOverride = -1; // a language asked for on the command line, for this run only
+    Texts texts;                        // the texts in the player's language
 };
 
 } // namespace lcq

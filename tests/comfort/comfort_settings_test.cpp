@@ -47,6 +47,22 @@ TEST(ComfortSettingsText, ReadsGoodLinesAndRefusesDamagedOnes) {
         EXPECT_EQ(parseComfortSettings(comfortSettingsText(s)), s);
 }
 
+TEST(ComfortSettingsText, KeepsTheLanguageByItsNameAndOnlyWhenItIsNotJapanese) {
+    const TextCase cases[] = {
+        {"speed=1\nhints=0\nlanguage=en\n", ComfortSettings{1, 0, 1}},
+        {"language=ja\n", ComfortSettings{1, 0, 0}},
+        {"language=fr\nhints=1\n", ComfortSettings{1, 1, 0}}, // a language the game lacks reads as Japanese
+        {"language=\n", ComfortSettings{1, 0, 0}},
+        {"language=en\nlanguage=en\n", std::nullopt}, // a name twice
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parseComfortSettings(c.text), c.expected);
+    }
+    EXPECT_EQ(comfortSettingsText(ComfortSettings{2, 1, 1}), "speed=2\nhints=1\nlanguage=en\n");
+    EXPECT_EQ(comfortSettingsText(ComfortSettings{2, 1, 0}), "speed=2\nhints=1\n");
+}
+
 class ComfortFileTest : public lcq::testing::GameFolderTest {
   protected:
     void writeFile(const std::string& bytes) {

@@ -1,5 +1,7 @@
 // The manual pages h01..h19 and the battle help pages help01..help05.
+#include "cards/message_catalogue.h"
 #include "pages_layout.h"
+#include "words.h"
 
 #include <gtest/gtest.h>
 
@@ -62,20 +64,41 @@ TEST_P(Page, TextFitsItsColumnAtAReadableSize) {
 // and the text names no part the picture does not show.
 TEST_P(Page, CalloutNumbersMatchThePicturesNumberedParts) {
     const PageText& page = textOf(GetParam());
-    std::vector<int> used = calloutNumbers(page.body);
+    std::vector<int> used = calloutNumbers(page.body.ja);
     std::sort(used.begin(), used.end());
     std::vector<int> expected(static_cast<std::size_t>(numberedParts(page)));
     std::iota(expected.begin(), expected.end(), 1);
     EXPECT_EQ(used, expected);
 }
 
+// The English page explains the same numbered parts as the Japanese one, and every English page
+// fits its column (drawing throws when a text does not fit).
+TEST_P(Page, TheEnglishPageKeepsTheNumbersAndFits) {
+    lcq::MessageCatalogue catalogue;
+    ASSERT_TRUE(catalogue.readFile(LCQ_ENGLISH_TEXTS));
+    lcq::Texts texts;
+    texts.setLanguage(lcq::Language::kEnglish, std::move(catalogue));
+    const PageText& page = textOf(GetParam());
+    ASSERT_NE(texts(page.body), page.body.ja) << "no English text";
+    EXPECT_EQ(calloutNumbers(texts(page.body)), calloutNumbers(page.body.ja));
+    useTexts(&texts);
+    TextFit fit;
+    if (GetParam().help)
+        drawHelpPage(GetParam().index, &fit);
+    else
+        drawManualPage(GetParam().index, &fit);
+    useTexts(nullptr);
+    EXPECT_TRUE(fit.fits);
+    EXPECT_GE(fit.size, kMinBodySize);
+}
+
 // Blank paragraphs would show as holes in the text.
 TEST_P(Page, HasATitleAndNoEmptyParagraph) {
     const PageText& page = textOf(GetParam());
-    EXPECT_FALSE(page.title.empty());
-    EXPECT_FALSE(page.body.empty());
-    EXPECT_EQ(page.body.find("\n\n"), std::string_view::npos);
-    EXPECT_NE(page.body.back(), '\n');
+    EXPECT_FALSE(page.title.ja.empty());
+    EXPECT_FALSE(page.body.ja.empty());
+    EXPECT_EQ(page.body.ja.find("\n\n"), std::string_view::npos);
+    EXPECT_NE(page.body.ja.back(), '\n');
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPages, Page, ::testing::ValuesIn(allPages()), pageCaseName);
@@ -225,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, JapaneseBreaks, ::testing::ValuesIn(kBreakCases)
 
 // The pages' own paragraphs, at widths around the text columns they are set in.
 TEST_P(Page, ParagraphsBreakByJapaneseRulesAtManyWidths) {
-    std::string_view body = textOf(GetParam()).body;
+    std::string_view body = textOf(GetParam()).body.ja;
     while (!body.empty()) {
         const std::size_t end = body.find('\n');
         std::string paragraph(body.substr(0, end));

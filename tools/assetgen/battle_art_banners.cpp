@@ -4,6 +4,7 @@
 #include "cards_internal.h"
 #include "generators.h"
 #include "portraits.h"
+#include "words.h"
 
 #include <array>
 #include <cmath>
@@ -17,32 +18,56 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 struct BannerLook {
-    std::string_view word;  // the big Japanese word
-    std::string_view motto; // the small English line under it
+    lcq::Msg word;  // the big word
+    lcq::Msg motto; // the small line under it
     Rgb light, base, dark;
     int wordSize;
     bool burst; // a star burst behind the band
 };
 
 constexpr std::array<BannerLook, 6> kBanners{{
-    {"バトル開始！",
-     "ＢＡＴＴＬＥ ＳＴＡＲＴ",
+    {lcq::Msg("picture:banner:start", "バトル開始！"),
+     lcq::Msg("picture:banner:start:motto", "ＢＡＴＴＬＥ ＳＴＡＲＴ"),
      {255, 236, 120},
      {250, 170, 30},
      {120, 60, 0},
      42,
      true}, // start
-    {"あなたのターン",
-     "ＰＬＡＹＥＲ ＴＵＲＮ",
+    {lcq::Msg("picture:banner:player", "あなたのターン"),
+     lcq::Msg("picture:banner:player:motto", "ＰＬＡＹＥＲ ＴＵＲＮ"),
      {150, 200, 255},
      {50, 116, 230},
      {16, 40, 110},
      38,
-     false},                                                                                         // player
-    {"ＣＯＭのターン", "ＣＯＭ ＴＵＲＮ", {255, 160, 160}, {220, 50, 64}, {100, 10, 24}, 38, false}, // COM
-    {"勝利！", "ＹＯＵ ＷＩＮ！", {255, 244, 150}, {245, 190, 30}, {130, 70, 0}, 64, true},          // win
-    {"敗北…", "ＹＯＵ ＬＯＳＥ…", {190, 196, 220}, {100, 108, 140}, {30, 34, 56}, 60, false},        // loss
-    {"アタック！", "ＡＴＴＡＣＫ", {255, 190, 120}, {240, 80, 30}, {110, 20, 0}, 46, true},          // attack
+     false}, // player
+    {lcq::Msg("picture:banner:com", "ＣＯＭのターン"),
+     lcq::Msg("picture:banner:com:motto", "ＣＯＭ ＴＵＲＮ"),
+     {255, 160, 160},
+     {220, 50, 64},
+     {100, 10, 24},
+     38,
+     false}, // COM
+    {lcq::Msg("picture:banner:win", "勝利！"),
+     lcq::Msg("picture:banner:win:motto", "ＹＯＵ ＷＩＮ！"),
+     {255, 244, 150},
+     {245, 190, 30},
+     {130, 70, 0},
+     64,
+     true}, // win
+    {lcq::Msg("picture:banner:loss", "敗北…"),
+     lcq::Msg("picture:banner:loss:motto", "ＹＯＵ ＬＯＳＥ…"),
+     {190, 196, 220},
+     {100, 108, 140},
+     {30, 34, 56},
+     60,
+     false}, // loss
+    {lcq::Msg("picture:banner:attack", "アタック！"),
+     lcq::Msg("picture:banner:attack:motto", "ＡＴＴＡＣＫ"),
+     {255, 190, 120},
+     {240, 80, 30},
+     {110, 20, 0},
+     46,
+     true}, // attack
 }};
 
 Points star(float cx, float cy, float outer, float inner, int tips, float turn) {
@@ -75,11 +100,12 @@ Canvas banner(const BannerLook& b) {
             if (mask.get(x, y).g == 255) c.set(x, y, fill.get(x, y));
     c.line(16, 50, 326, 50, 2, mix(b.light, kWhite, 0.6f));
     c.line(24, 108, 318, 108, 2, b.dark);
-    const int wordWidth = Canvas::textWidth(b.word, b.wordSize);
-    c.text(170 - wordWidth / 2, 79 - b.wordSize / 2 - b.wordSize / 10, b.word, b.wordSize, kWhite, 3, b.dark);
-    const int mottoWidth = Canvas::textWidth(b.motto, 14) + 20;
+    const std::string word = words(b.word), motto = words(b.motto);
+    const int wordWidth = Canvas::textWidth(word, b.wordSize);
+    c.text(170 - wordWidth / 2, 79 - b.wordSize / 2 - b.wordSize / 10, word, b.wordSize, kWhite, 3, b.dark);
+    const int mottoWidth = Canvas::textWidth(motto, 14) + 20;
     glossyPlate(c, 170 - mottoWidth / 2, 120, mottoWidth, 22, 10, b.base, b.dark, b.dark);
-    c.textCentred(170, 123, b.motto, 14, kWhite);
+    c.textCentred(170, 123, motto, 14, kWhite);
     if (b.burst)
         for (auto [x, y, r] :
              {std::tuple{24.0f, 28.0f, 9.0f}, {316.0f, 128.0f, 10.0f}, {300.0f, 24.0f, 7.0f}})

@@ -6,6 +6,7 @@
 #include "cards_internal.h"
 #include "generators.h"
 #include "portraits.h"
+#include "words.h"
 
 #include <algorithm>
 #include <array>
@@ -188,12 +189,16 @@ void luckyFace(Canvas& c, int x) {
                       Rgb{255, 214, 60});
     }
     dieFace(c, x, Rgb{255, 252, 240}, Rgb{200, 150, 40});
-    c.textCentred(x + 50, 24, "吉", 46, Rgb{220, 30, 50}, 2, Rgb{255, 220, 120});
+    const std::string lucky = words(lcq::Msg("picture:dice:lucky", "吉"));
+    c.textCentred(x + 50, 24 + (46 - fittedSize(lucky, 46, 80)) / 2, lucky, fittedSize(lucky, 46, 80),
+                  Rgb{220, 30, 50}, 2, Rgb{255, 220, 120});
 }
 
 void unluckyFace(Canvas& c, int x) {
     dieFace(c, x, Rgb{70, 50, 100}, Rgb{20, 10, 30});
-    c.textCentred(x + 50, 24, "凶", 46, Rgb{220, 220, 240}, 2, Rgb{20, 10, 30});
+    const std::string unlucky = words(lcq::Msg("picture:dice:unlucky", "凶"));
+    c.textCentred(x + 50, 24 + (46 - fittedSize(unlucky, 46, 80)) / 2, unlucky, fittedSize(unlucky, 46, 80),
+                  Rgb{220, 220, 240}, 2, Rgb{20, 10, 30});
 }
 
 // A die caught mid-roll: tilted, its top and side showing pips, with motion lines. It is drawn at

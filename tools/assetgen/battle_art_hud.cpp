@@ -4,6 +4,7 @@
 #include "cards_internal.h"
 #include "generators.h"
 #include "portraits.h"
+#include "words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,7 +128,8 @@ Canvas bpPlates() {
             sheet.fillRoundRect(x + 1, y + 1, 19, 15, 4, tab);
             sheet.fillRect(x + 14, y + 1, 6, 15, tab);
             if (tired) {
-                sheet.text(x + 2, y + 1, "休", 13, Rgb{255, 110, 110});
+                const std::string rest = words(lcq::Msg("picture:plate:tired", "休"));
+                sheet.text(x + 2, y + 1, rest, fittedSize(rest, 13, 13), Rgb{255, 110, 110});
                 sheet.text(x + 15, y + 7, level == 0 ? "1" : "2", 8, Rgb{200, 196, 220});
             } else {
                 sheet.text(x + 2, y + 2, "Lv", 8, kWhite);
@@ -163,20 +165,24 @@ Canvas dialogButtons() {
     Canvas c(200, 120);
     glossyPlate(c, 2, 2, 196, 56, 14, Rgb{90, 200, 120}, Rgb{30, 130, 70}, Rgb{14, 60, 30});
     c.ring(40, 30, 15, 5, kWhite);
-    c.textCentred(112, 16, "はい", 26, kWhite, 2, Rgb{14, 60, 30});
+    const std::string yes = words(lcq::Msg("picture:dialog:yes", "はい"));
+    c.textCentred(112, 16, yes, fittedSize(yes, 26, 120), kWhite, 2, Rgb{14, 60, 30});
     glossyPlate(c, 2, 62, 196, 56, 14, Rgb{236, 104, 104}, Rgb{170, 40, 50}, Rgb{80, 14, 20});
     c.line(28, 78, 52, 102, 5, kWhite);
     c.line(52, 78, 28, 102, 5, kWhite);
-    c.textCentred(112, 76, "いいえ", 26, kWhite, 2, Rgb{80, 14, 20});
+    const std::string no = words(lcq::Msg("picture:dialog:no", "いいえ"));
+    c.textCentred(112, 76, no, fittedSize(no, 26, 120), kWhite, 2, Rgb{80, 14, 20});
     return c;
 }
 
 Canvas turnEndButton() {
     Canvas c(80, 34);
     glossyPlate(c, 0, 0, 80, 17, 6, Rgb{255, 190, 70}, Rgb{220, 110, 20}, Rgb{100, 40, 0});
-    c.textCentred(40, 1, "ターンエンド", 12, kWhite, 1, Rgb{100, 40, 0});
+    const std::string label = words(lcq::Msg("picture:turn-end", "ターンエンド"));
+    const int size = fittedSize(label, 12, 74);
+    c.textCentred(40, 1, label, size, kWhite, 1, Rgb{100, 40, 0});
     glossyPlate(c, 0, 17, 80, 17, 6, Rgb{190, 100, 20}, Rgb{150, 70, 10}, Rgb{80, 30, 0});
-    c.textCentred(41, 19, "ターンエンド", 12, Rgb{255, 230, 180}, 1, Rgb{80, 30, 0});
+    c.textCentred(41, 19, label, size, Rgb{255, 230, 180}, 1, Rgb{80, 30, 0});
     return c;
 }
 
@@ -194,7 +200,8 @@ Canvas itemButton() {
     Canvas c(67, 27);
     const Palette p = itemPalette();
     glossyPlate(c, 0, 0, 67, 27, 8, p.light, p.base, p.dark);
-    c.textCentred(34, 4, "アイテム", 14, kWhite, 1, p.dark);
+    const std::string label = words(lcq::Msg("picture:item-button", "アイテム"));
+    c.textCentred(34, 4, label, fittedSize(label, 14, 60), kWhite, 1, p.dark);
     return c;
 }
 

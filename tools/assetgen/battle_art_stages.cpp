@@ -7,6 +7,7 @@
 #include "cards_internal.h"
 #include "generators.h"
 #include "portraits.h"
+#include "words.h"
 
 #include <algorithm>
 #include <array>
@@ -224,9 +225,11 @@ void arenaStage(Canvas& c) {
 
 // ---- thumbnails -------------------------------------------------------------------------------------
 
-constexpr std::array<std::string_view, 3> kStageNames{"カードショップ", "夕暮れの公園", "大会アリーナ"};
+constexpr std::array<lcq::Msg, 3> kStageNames{lcq::Msg("picture:stage:0", "カードショップ"),
+                                              lcq::Msg("picture:stage:1", "夕暮れの公園"),
+                                              lcq::Msg("picture:stage:2", "大会アリーナ")};
 
-Canvas openThumbnail(const Canvas& stage, std::string_view name) {
+Canvas openThumbnail(const Canvas& stage, const std::string& name) {
     Canvas t(192, 120, kBlack);
     t.pasteScaled(stage, 0, 0, 192, 120, false);
     t.frameRect(0, 0, 192, 120, 3, Rgb{255, 214, 90});
@@ -268,7 +271,8 @@ Canvas lockedThumbnail(int kind) {
     t.fillCircle(96, 58, 4, Rgb{40, 40, 60});
     t.fillRect(95, 60, 3, 9, Rgb{40, 40, 60});
     t.frameRect(0, 0, 192, 120, 3, Rgb{110, 116, 140});
-    t.textCentred(96, 90, "準備中", 16, Rgb{220, 224, 240}, 1, Rgb{20, 22, 44});
+    t.textCentred(96, 90, words(lcq::Msg("picture:stage:soon", "準備中")), 16, Rgb{220, 224, 240}, 1,
+                  Rgb{20, 22, 44});
     return t;
 }
 
@@ -283,14 +287,16 @@ void generateStages(Output& out) {
         Canvas stage(kW, kH);
         kPainters[static_cast<std::size_t>(i)](stage);
         fieldSpots(stage);
-        // The thumbnail shows the place itself, without the counters' plates and the hand tray.
-        const Canvas thumbnail = openThumbnail(stage, kStageNames[static_cast<std::size_t>(i)]);
+        // The thumbnail shows the place itself, without the counters' plates and the hand tray; its
+        // name is drawn after the stage is written, so that the stage counts as a picture without words.
+        const Canvas place = stage;
         calmPromptArea(stage, kCalmShades[static_cast<std::size_t>(i)],
                        kCalmStrength[static_cast<std::size_t>(i)]);
         hudPlates(stage);
         handTray(stage);
         out.picture("stg" + std::to_string(i), stage);
-        out.picture("stg" + std::to_string(i) + "s", thumbnail);
+        out.picture("stg" + std::to_string(i) + "s",
+                    openThumbnail(place, words(kStageNames[static_cast<std::size_t>(i)])));
     }
     for (int i = 3; i < 6; ++i)
         out.picture("stg" + std::to_string(i) + "s", lockedThumbnail(i - 3));

@@ -5,6 +5,8 @@
 // magenta an edge pixel is either taken fully (coverage at least one half) or left transparent.
 #include "canvas.h"
 
+#include "words.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace assetgen {
@@ -22,6 +25,8 @@ namespace assetgen {
 namespace {
 
 constexpr const char* kFontFile = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+// The words of a translation read naturally in the proportional sister face.
+constexpr const char* kTranslationFontFile = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
 
 bool isMagenta(Rgb c) {
     return c.r == 255 && c.g == 0 && c.b == 255;
@@ -37,10 +42,11 @@ class FontCache {
     TTF_Font* get(int size, int outline) {
         if (!TTF_WasInit() && TTF_Init() != 0)
             throw std::runtime_error(std::string("text renderer: ") + TTF_GetError());
-        auto key = std::make_pair(size, outline);
+        const char* file = drawingTranslation() ? kTranslationFontFile : kFontFile;
+        auto key = std::make_tuple(size, outline, file);
         if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-        TTF_Font* font = TTF_OpenFont(kFontFile, size);
-        if (!font) throw std::runtime_error(std::string(kFontFile) + ": cannot open font: " + TTF_GetError());
+        TTF_Font* font = TTF_OpenFont(file, size);
+        if (!font) throw std::runtime_error(std::string(file) + ": cannot open font: " + TTF_GetError());
         TTF_SetFontOutline(font, outline);
         fonts_.emplace(key, font);
         return font;
@@ -53,7 +59,7 @@ class FontCache {
     }
 
   private:
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<int, int, const char*>, TTF_Font*> fonts_;
 };
 
 FontCache& fonts() {

@@ -1,4 +1,5 @@
 #include "card_data.h"
+#include "words.h"
 
 #include "cards/card_texts.h"
 #include "cards/catalogue.h"
@@ -23,30 +24,34 @@ Rarity printedRarity(const int number) {
 }
 
 // A few words under each item's picture, index = item number - 1.
-constexpr std::array<std::string_view, kItemCount> kItemCaptions{
-    "ＡＰ＋２",           // 1
-    "大吉か大凶か",       // 2
-    "ＢＰ＋２００",       // 3
-    "ＢＰ＋５００",       // 4
-    "コスト無しで召喚",   // 5
-    "コスト無しでＬＶ２", // 6
-    "ライフを完全防御",   // 7
-    "ＡＴＦごと貫く",     // 8
+constexpr std::array<lcq::Msg, kItemCount> kItemCaptions{
+    lcq::Msg("picture:item:1:caption", "ＡＰ＋２"),           // 1
+    lcq::Msg("picture:item:2:caption", "大吉か大凶か"),       // 2
+    lcq::Msg("picture:item:3:caption", "ＢＰ＋２００"),       // 3
+    lcq::Msg("picture:item:4:caption", "ＢＰ＋５００"),       // 4
+    lcq::Msg("picture:item:5:caption", "コスト無しで召喚"),   // 5
+    lcq::Msg("picture:item:6:caption", "コスト無しでＬＶ２"), // 6
+    lcq::Msg("picture:item:7:caption", "ライフを完全防御"),   // 7
+    lcq::Msg("picture:item:8:caption", "ＡＴＦごと貫く"),     // 8
 };
 
 } // namespace
 
 CharacterPrint characterPrint(const int number) {
     const lcq::CharacterCard card = lcq::makeCharacterCard(number);
-    return CharacterPrint{
-        lcq::characterName(number), card.series, printedRarity(number), card.cost, card.bpLv1, card.bpLv2,
-        lcq::abilityName(number)};
+    return CharacterPrint{words(lcq::characterNameMsg(number)),
+                          card.series,
+                          printedRarity(number),
+                          card.cost,
+                          card.bpLv1,
+                          card.bpLv2,
+                          words(lcq::abilityNameMsg(number))};
 }
 
 ItemPrint itemPrint(const int number) {
     const bool known = number >= 1 && number <= kItemCount;
-    return ItemPrint{lcq::itemName(number), lcq::makeItemCard(number).kind,
-                     known ? kItemCaptions[static_cast<std::size_t>(number - 1)] : std::string_view{}};
+    return ItemPrint{words(lcq::itemNameMsg(number)), lcq::makeItemCard(number).kind,
+                     known ? words(kItemCaptions[static_cast<std::size_t>(number - 1)]) : std::string{}};
 }
 
 } // namespace assetgen

@@ -1,8 +1,10 @@
 #pragma once
 // What the printed cards show: the 28 characters and the 8 items of the catalogue, as their faces
 // print them (name, series, rarity, cost, BP at both levels, ability name; item name and kind).
-// The values come from the game's catalogue, so a card's art and its rules never disagree.
+// The values come from the game's catalogue, so a card's art and its rules never disagree; the
+// words are those of the language being drawn.
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace assetgen {
@@ -10,13 +12,13 @@ namespace assetgen {
 enum class Rarity { S, A, B, C };
 
 struct CharacterPrint {
-    std::string_view name;
+    std::string name;
     int series; // 1 ＲＳ, 2 ＧＶ, 3 ＲＳ２
     Rarity rarity;
     int cost;
     int bpLv1;
     int bpLv2; // 0: the card has no LV2
-    std::string_view ability;
+    std::string ability;
 };
 
 inline constexpr int kCharacterCount = 28;
@@ -26,9 +28,9 @@ inline constexpr int kItemCount = 8;
 CharacterPrint characterPrint(int number);
 
 struct ItemPrint {
-    std::string_view name;
-    int kind;                // 0 ＭＡ, 1 Ｍ, 2 Ａ
-    std::string_view effect; // the effect in a few words, printed under the picture
+    std::string name;
+    int kind;           // 0 ＭＡ, 1 Ｍ, 2 Ａ
+    std::string effect; // the effect in a few words, printed under the picture
 };
 
 // The printed face of item card `number` (1..8): name and kind from the catalogue, and a caption.

@@ -4,6 +4,7 @@
 #include "cards_internal.h"
 #include "generators.h"
 #include "portraits.h"
+#include "words.h"
 
 #include <cmath>
 
@@ -125,7 +126,7 @@ Canvas destroyedBack(const Canvas& back) {
     c.line(94, 160, 102, 142, 2, crack);
     c.line(102, 142, 112, 140, 2, crack);
     c.line(112, 140, 119, 120, 2, crack);
-    drawStamp(c, 60, 84, "破壊", 22, -14);
+    drawStamp(c, 60, 84, words(lcq::Msg("picture:stamp:destroyed", "破壊")), 22, -14);
     return c;
 }
 

@@ -3,6 +3,7 @@
 #include "cards_internal.h"
 #include "generators.h"
 #include "portraits.h"
+#include "words.h"
 
 #include <array>
 #include <cmath>
@@ -284,7 +285,7 @@ Canvas itemFace(int number) {
     textInBox(c, 28, 4, 86, 17, item.name, 12, kInk);
     drawKindGem(c, item.kind);
     drawPlate(c, 6, 121, 108, 15, p.dark, mix(p.dark, kBlack, 0.3f));
-    textInBox(c, 8, 121, 104, 15, "アイテムカード", 10, kWhite);
+    textInBox(c, 8, 121, 104, 15, words(lcq::Msg("picture:item:label", "アイテムカード")), 10, kWhite);
     drawPlate(c, 6, 138, 108, 26, Rgb{255, 250, 236}, p.dark);
     textInBox(c, 8, 138, 104, 26, item.effect, 12, kInk);
     return c;
@@ -299,7 +300,7 @@ void generateItemCards(Output& out) {
         sheet.paste(face, 0, 0);
         Canvas used = face;
         used.greyOut(0, 0, kCardW, kCardH, 0.78f);
-        drawStamp(used, 60, 76, "使用済", 20, -18);
+        drawStamp(used, 60, 76, words(lcq::Msg("picture:stamp:used", "使用済")), 20, -18);
         sheet.paste(used, kCardW, 0);
         char name[32]; // room for any int the format could print
         std::snprintf(name, sizeof name, "IC%02d", n);

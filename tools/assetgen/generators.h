@@ -11,13 +11,16 @@ namespace assetgen {
 
 class Output {
   public:
-    explicit Output(std::filesystem::path gameDir);
+    // `language` names a translation pass ("en"): only the pictures that carry words are written,
+    // into DATA/<language>/.
+    explicit Output(std::filesystem::path gameDir, std::string language = {});
 
     // Writes DATA/<name> as a game bitmap (two-space header); name may hold a folder: "HLP/h01".
     void picture(const std::string& name, const Canvas& canvas);
     // Writes DATA/<name> as an ordinary bitmap file: "POS/p01.bmp".
     void poster(const std::string& name, const Canvas& canvas);
-    // One or more PNG sheets showing every picture written so far with its name.
+    // One or more PNG sheets showing every picture written so far with its name:
+    // contact-sheet-N.png, or contact-sheet-LANGUAGE-N.png for a translation pass.
     void writeContactSheets(const std::filesystem::path& folder) const;
 
   private:
@@ -27,6 +30,7 @@ class Output {
         Canvas thumb;
     };
     std::filesystem::path dataDir_;
+    std::string language_;
     std::vector<Entry> entries_;
 };
 

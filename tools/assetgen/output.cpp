@@ -1,5 +1,6 @@
 // Writes the generated pictures under DATA/ and lays out the contact sheets for review.
 #include "generators.h"
+#include "words.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -45,17 +46,22 @@ void makeParentFolder(const std::filesystem::path& file) {
 
 } // namespace
 
-Output::Output(std::filesystem::path gameDir) : dataDir_(std::move(gameDir) / "DATA") {}
+Output::Output(std::filesystem::path gameDir, std::string language)
+    : dataDir_(std::move(gameDir) / "DATA"), language_(std::move(language)) {}
 
 void Output::picture(const std::string& name, const Canvas& canvas) {
-    const auto file = dataDir_ / name;
+    const bool carriesWords = takeWordsDrawn();
+    if (!language_.empty() && !carriesWords) return;
+    const auto file = dataDir_ / language_ / name;
     makeParentFolder(file);
     canvas.writeGameBitmap(file);
     entries_.push_back({name, canvas.width(), canvas.height(), thumbnail(canvas)});
 }
 
 void Output::poster(const std::string& name, const Canvas& canvas) {
-    const auto file = dataDir_ / name;
+    const bool carriesWords = takeWordsDrawn();
+    if (!language_.empty() && !carriesWords) return;
+    const auto file = dataDir_ / language_ / name;
     makeParentFolder(file);
     canvas.writeBitmap(file);
     entries_.push_back({name, canvas.width(), canvas.height(), thumbnail(canvas)});
@@ -81,7 +87,8 @@ void Output::writeContactSheets(const std::filesystem::path& folder) const {
                 e.name + "  " + std::to_string(e.width) + "x" + std::to_string(e.height);
             sheet.textCentred(cx + kCellW / 2, cy + kThumbMaxH + 8, label, 12, kWhite);
         }
-        sheet.writePng(folder / ("contact-sheet-" + std::to_string(sheetNo) + ".png"));
+        const std::string prefix = language_.empty() ? "contact-sheet-" : "contact-sheet-" + language_ + "-";
+        sheet.writePng(folder / (prefix + std::to_string(sheetNo) + ".png"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "pages_layout.h"
 #include "portraits.h"
 #include "screens_draw.h"
+#include "words.h"
 
 #include <algorithm>
 #include <array>
@@ -265,17 +266,20 @@ Canvas drawManualPage(int index, TextFit* fit) {
     const Rgb colour = sectionColour(index);
     Canvas c(kWidth, kHeight, kCream);
     panelAndBackground(c, colour);
-    header(c, page.title, {}, colour);
+    header(c, words(page.title), {}, colour);
     c.text(600, 22, fullWidthNumber(index + 1) + "／" + fullWidthNumber(kManualPageCount), 18, kWhite, 2,
            darken(colour, 0.5f));
     const bool hasArt = page.art != PageArt::None;
     const int artX = page.art == PageArt::BattleMap ? kMapArtX : kArtX;
     const int artW = page.art == PageArt::BattleMap ? kMapArtW : kArtW;
-    const TextFit used =
-        fitBody(c, page.body, kTextX, (hasArt ? artX - kArtGap : kPanelX + kPanelW - 20) - kTextX, colour);
+    const TextFit used = fitBody(c, words(page.body), kTextX,
+                                 (hasArt ? artX - kArtGap : kPanelX + kPanelW - 20) - kTextX, colour);
     if (hasArt) drawPageArt(c, page, artX, kPanelY + 12, artW, kPanelH - 24);
-    footer(c, index > 0 ? "◀ 前のページ：画面の左をクリック" : "", "右クリック：目次へ",
-           index + 1 < kManualPageCount ? "次のページ：画面の右をクリック ▶" : "");
+    footer(c, index > 0 ? words(lcq::Msg("page:footer:previous", "◀ 前のページ：画面の左をクリック")) : "",
+           words(lcq::Msg("page:footer:contents", "右クリック：目次へ")),
+           index + 1 < kManualPageCount
+               ? words(lcq::Msg("page:footer:next", "次のページ：画面の右をクリック ▶"))
+               : "");
     if (fit) *fit = used;
     return c;
 }
@@ -284,10 +288,10 @@ Canvas drawHelpPage(int index, TextFit* fit) {
     const PageText& page = kHelpPages.at(static_cast<std::size_t>(index));
     Canvas c(kWidth, kHeight, kCream);
     panelAndBackground(c, kHelpColour);
-    header(c, page.title, "バトルヘルプ", kHelpColour);
-    const TextFit used = fitBody(c, page.body, kTextX, kMapArtX - kArtGap - kTextX, kHelpColour);
+    header(c, words(page.title), words(lcq::Msg("page:help:badge", "バトルヘルプ")), kHelpColour);
+    const TextFit used = fitBody(c, words(page.body), kTextX, kMapArtX - kArtGap - kTextX, kHelpColour);
     drawPageArt(c, page, kMapArtX, kPanelY + 12, kMapArtW, kPanelH - 24);
-    footer(c, {}, "クリック または F1キーで バトルに戻ります", {});
+    footer(c, {}, words(lcq::Msg("page:help:footer", "クリック または F1キーで バトルに戻ります")), {});
     if (fit) *fit = used;
     return c;
 }

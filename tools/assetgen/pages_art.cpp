@@ -7,6 +7,7 @@
 #include "portraits.h"
 #include "screens_draw.h"
 #include "screens_parts.h"
+#include "words.h"
 
 #include <array>
 #include <bit>
@@ -100,8 +101,8 @@ void cardPair(Canvas& c, int x, int y, int w, int) {
     const int cx = x + w / 2;
     pasteTilted(c, sampleItem(kSampleItem), cx + 54.0f, y + 150.0f, 10);
     pasteTilted(c, sampleCard(kSampleCard), cx - 50.0f, y + 140.0f, -8);
-    captionCentred(c, cx - 56, y + 248, "キャラカード", 15, kInk);
-    captionCentred(c, cx + 60, y + 268, "アイテムカード", 15, kInk);
+    captionCentred(c, cx - 56, y + 248, words(lcq::Msg("art:cards:character", "キャラカード")), 15, kInk);
+    captionCentred(c, cx + 60, y + 268, words(lcq::Msg("art:cards:item", "アイテムカード")), 15, kInk);
     sparkle(c, static_cast<float>(cx), y + 30.0f, 10, kGold);
 }
 
@@ -132,13 +133,17 @@ void abilityBanner(Canvas& c, int x, int y, int w, int h) {
     Canvas banner(w, h - 60);
     roundGradient(banner, 0, 0, w, h - 60, 14, {60, 40, 120}, {24, 16, 60});
     rays(banner, w / 2.0f, 100, 200, 18, 8, {255, 220, 120}, 0.15f);
-    banner.textCentred(w / 2, 14, "能力発動！", 22, {255, 236, 120}, 2, {80, 30, 10});
+    banner.textCentred(w / 2, 14, words(lcq::Msg("art:banner:title", "能力発動！")), 22, {255, 236, 120}, 2,
+                       {80, 30, 10});
     scaledPaste(banner, sampleCard(kSampleCard), w / 2 - 48, 48, 96, 136);
-    banner.textCentred(w / 2, 192, "ちなつちゃん情報", 16, kWhite, 1);
-    banner.textCentred(w / 2, 216, "召喚時、相手のキャラ", 14, kWhite, 1);
-    banner.textCentred(w / 2, 234, "カードを見る事が出来る。", 14, kWhite, 1);
+    banner.textCentred(w / 2, 192, words(lcq::Msg("art:banner:ability", "ちなつちゃん情報")), 16, kWhite, 1);
+    banner.textCentred(w / 2, 216, words(lcq::Msg("art:banner:line1", "召喚時、相手のキャラ")), 14, kWhite,
+                       1);
+    banner.textCentred(w / 2, 234, words(lcq::Msg("art:banner:line2", "カードを見る事が出来る。")), 14,
+                       kWhite, 1);
     c.paste(banner, x, y + 20);
-    captionCentred(c, x + w / 2, y + h - 30, "左クリックで閉じます", 15, kInk);
+    captionCentred(c, x + w / 2, y + h - 30, words(lcq::Msg("art:banner:close", "左クリックで閉じます")), 15,
+                   kInk);
 }
 
 void itemTable(Canvas& c, int x, int y, int w, int) {
@@ -161,7 +166,7 @@ void shop(Canvas& c, int x, int y, int w, int) {
     const Canvas packs = screens::packs();
     for (int k = 0; k < 3; ++k)
         scaledPaste(c, packs.cropped(126 * k, 0, 126, 200), x + 6 + 84 * k, y + 6, 72, 114);
-    captionCentred(c, x + w / 2, y + 124, "スペシャルパック", 15, kInk);
+    captionCentred(c, x + w / 2, y + 124, words(lcq::Msg("art:shop:pack", "スペシャルパック")), 15, kInk);
     c.fillCircle(x + 70.0f, y + 196.0f, 44, {180, 40, 70});
     c.fillCircle(x + 70.0f, y + 196.0f, 39, {220, 238, 252});
     static constexpr std::array<Rgb, 5> kColours{{kPink, kSky, kGold, kMint, kLilac}};
@@ -169,11 +174,11 @@ void shop(Canvas& c, int x, int y, int w, int) {
         capsule(c, x + 48.0f + (i % 3) * 22, y + 186.0f + (i / 3) * 16, 10,
                 kColours[static_cast<std::size_t>(i) % 5]);
     roundGradient(c, x + 36, y + 236, 68, 40, 8, {240, 80, 96}, {180, 36, 56});
-    captionCentred(c, x + 70, y + 284, "カプセル", 15, kInk);
+    captionCentred(c, x + 70, y + 284, words(lcq::Msg("art:shop:capsule", "カプセル")), 15, kInk);
     scaledPaste(c, screens::pointsPanel(), x + 132, y + 180, 117, 38);
     c.text(x + 138, y + 186, "010", 22, {255, 236, 150});
     c.text(x + 215, y + 184, " 12p", 12, kInk);
-    captionCentred(c, x + 190, y + 226, "ポイント　ＷＰ", 14, kInk);
+    captionCentred(c, x + 190, y + 226, words(lcq::Msg("art:shop:points", "ポイント　ＷＰ")), 14, kInk);
 }
 
 void deckFrames(Canvas& c, int x, int y, int w, int) {
@@ -186,22 +191,26 @@ void deckFrames(Canvas& c, int x, int y, int w, int) {
         c.frameRoundRect(fx + 3, fy + 3, kW - 6, kH - 6, 4, 1, lighten(col, 0.6f));
         c.textCentred(fx + kW / 2, fy + 18, std::to_string(item ? k - 6 : k + 1), 18, kWhite);
     }
-    captionCentred(c, x + w / 2, y + 182, "キャラ７枚 ＋ アイテム３枚", 15, kInk);
+    captionCentred(c, x + w / 2, y + 182, words(lcq::Msg("art:deck:cards", "キャラ７枚 ＋ アイテム３枚")), 15,
+                   kInk);
     roundGradient(c, x + 10, y + 220, w - 20, 70, 10, {255, 246, 220}, {255, 236, 200});
-    c.textCentred(x + w / 2, y + 230, "デッキは８個まで", 16, {170, 90, 20});
-    c.textCentred(x + w / 2, y + 256, "作れます", 16, {170, 90, 20});
+    c.textCentred(x + w / 2, y + 230, words(lcq::Msg("art:deck:count:1", "デッキは８個まで")), 16,
+                  {170, 90, 20});
+    c.textCentred(x + w / 2, y + 256, words(lcq::Msg("art:deck:count:2", "作れます")), 16, {170, 90, 20});
 }
 
 void lifeAndCount(Canvas& c, int x, int y, int w, int) {
     roundGradient(c, x + 10, y + 10, w - 20, 110, 12, {255, 236, 240}, {255, 220, 230});
     for (int i = 0; i < 3; ++i)
         heart(c, x + 60.0f + 66 * i, y + 58.0f, 46, {230, 50, 90});
-    captionCentred(c, x + w / 2, y + 92, "ライフ ３", 16, {180, 30, 70});
+    captionCentred(c, x + w / 2, y + 92, words(lcq::Msg("art:end:life", "ライフ ３")), 16, {180, 30, 70});
     roundGradient(c, x + 10, y + 136, w - 20, 130, 12, {230, 240, 255}, {214, 228, 250});
     for (int i = 0; i < 7; ++i)
         miniCardBack(c, x + 22 + 31 * i, y + 150, 28, 40);
-    captionCentred(c, x + w / 2, y + 198, "キャラ ７体", 16, {40, 80, 170});
-    captionCentred(c, x + w / 2, y + 226, "どちらかが０で決着！", 15, kInk);
+    captionCentred(c, x + w / 2, y + 198, words(lcq::Msg("art:end:characters", "キャラ ７体")), 16,
+                   {40, 80, 170});
+    captionCentred(c, x + w / 2, y + 226, words(lcq::Msg("art:end:decided", "どちらかが０で決着！")), 15,
+                   kInk);
 }
 
 // The battle screen in miniature, every part where the game puts it, the marked parts lit and numbered.
@@ -288,14 +297,16 @@ void battleMap(Canvas& out, int mapX, int mapY, int w, unsigned marks) {
 }
 
 void turnCycle(Canvas& c, int x, int y, int w, int) {
-    static constexpr std::array<std::string_view, 5> kSteps{"準備ターン", "ターン開始", "メインステップ",
-                                                            "アタックステップ", "ターンエンド"};
+    static constexpr std::array<lcq::Msg, 5> kSteps{
+        lcq::Msg("art:cycle:0", "準備ターン"), lcq::Msg("art:cycle:1", "ターン開始"),
+        lcq::Msg("art:cycle:2", "メインステップ"), lcq::Msg("art:cycle:3", "アタックステップ"),
+        lcq::Msg("art:cycle:4", "ターンエンド")};
     static constexpr std::array<Rgb, 5> kColours{
         {{150, 150, 170}, {60, 170, 120}, {60, 140, 220}, {230, 80, 70}, {240, 150, 40}}};
     for (std::size_t i = 0; i < kSteps.size(); ++i) {
         const int by = y + 8 + static_cast<int>(i) * 62;
         roundGradient(c, x + 30, by, w - 60, 42, 12, lighten(kColours[i], 0.25f), kColours[i]);
-        c.textCentred(x + w / 2, by + 11, kSteps[i], 17, kWhite, 1, darken(kColours[i], 0.5f));
+        c.textCentred(x + w / 2, by + 11, words(kSteps[i]), 17, kWhite, 1, darken(kColours[i], 0.5f));
         if (i + 1 < kSteps.size())
             c.fillPolygon(
                 {{x + w / 2.0f - 9, by + 45.0f}, {x + w / 2.0f + 9, by + 45.0f}, {x + w / 2.0f, by + 57.0f}},
@@ -307,13 +318,20 @@ void turnCycle(Canvas& c, int x, int y, int w, int) {
     c.line(right, bottom, right, top, 4, {240, 150, 40});
     c.line(right, top, x + w - 30.0f, top, 4, {240, 150, 40});
     c.fillPolygon({{x + w - 30.0f, top - 8}, {x + w - 30.0f, top + 8}, {x + w - 40.0f, top}}, {240, 150, 40});
-    c.text(x + w - 12, y + 170, "相", 13, {200, 110, 20});
-    c.text(x + w - 12, y + 186, "手", 13, {200, 110, 20});
+    // "相手" (the opponent) stands upright beside the loop back; a translation reads "COM" there.
+    if (drawingTranslation()) {
+        c.text(x + w - 14, y + 178, words(lcq::Msg("art:cycle:opponent", "相手")), 11, {200, 110, 20});
+    } else {
+        c.text(x + w - 12, y + 170, "相", 13, {200, 110, 20});
+        c.text(x + w - 12, y + 186, "手", 13, {200, 110, 20});
+    }
 }
 
 // The grades of the four figures: one row per grade, one column per figure.
 void ratingTable(Canvas& c, int x, int y, int w, int) {
-    static constexpr std::array<std::string_view, 5> kHeads{"", "ターン", "LIFE", "キャラ", "ITEM"};
+    static constexpr std::array<lcq::Msg, 5> kHeads{
+        lcq::Msg{"", ""}, lcq::Msg("art:rating:turns", "ターン"), lcq::Msg("art:rating:life", "LIFE"),
+        lcq::Msg("art:rating:characters", "キャラ"), lcq::Msg("art:rating:items", "ITEM")};
     static constexpr std::array<std::array<std::string_view, 5>, 5> kRows{{
         {"Ｓ", "～10", "3", "7", "0"},      // 0
         {"Ａ", "11～13", "2", "6", "1"},    // 1
@@ -329,7 +347,7 @@ void ratingTable(Canvas& c, int x, int y, int w, int) {
     roundGradient(c, x, y + 6, w, kHeadH + 5 * kRowH + 8, 10, {236, 242, 255}, {220, 230, 250});
     roundGradient(c, x + 4, y + 10, w - 8, kHeadH - 2, 8, {80, 130, 230}, {50, 100, 200});
     for (std::size_t col = 1; col < kHeads.size(); ++col)
-        c.textCentred(x + kColumnX[col] + kColumnW[col] / 2, y + 15, kHeads[col], 13, kWhite);
+        c.textCentred(x + kColumnX[col] + kColumnW[col] / 2, y + 15, words(kHeads[col]), 13, kWhite);
     for (std::size_t r = 0; r < kRows.size(); ++r) {
         const int ry = y + 10 + kHeadH + static_cast<int>(r) * kRowH;
         c.fillRect(x + 8, ry, w - 16, 1, {180, 196, 230});
@@ -339,8 +357,10 @@ void ratingTable(Canvas& c, int x, int y, int w, int) {
     }
     const int below = y + 10 + kHeadH + 5 * kRowH + 12;
     roundGradient(c, x, below, w, 58, 10, {255, 246, 220}, {255, 236, 200});
-    c.textCentred(x + w / 2, below + 8, "Ｓ４点 Ａ３点 Ｂ２点 Ｃ１点", 15, {150, 80, 20});
-    c.textCentred(x + w / 2, below + 32, "合計でランクが決まります", 15, {150, 80, 20});
+    c.textCentred(x + w / 2, below + 8, words(lcq::Msg("art:rating:points", "Ｓ４点 Ａ３点 Ｂ２点 Ｃ１点")),
+                  15, {150, 80, 20});
+    c.textCentred(x + w / 2, below + 32, words(lcq::Msg("art:rating:total", "合計でランクが決まります")), 15,
+                  {150, 80, 20});
     scaledPaste(c, screens::rankLetters(), x + 36, below + 66, 171, 37);
 }
 
@@ -349,8 +369,9 @@ void helpKey(Canvas& c, int x, int y, int w, int) {
     roundGradient(c, x + w / 2 - 52, y + 34, 104, 90, 12, kWhite, {226, 226, 236});
     c.textCentred(x + w / 2, y + 56, "F1", 40, kInk);
     c.textCentred(x + w / 2, y + 164, "HELP:F1", 22, {255, 236, 60}, 2, kInk);
-    captionCentred(c, x + w / 2, y + 200, "この表示が出ていたら", 15, kInk);
-    captionCentred(c, x + w / 2, y + 220, "ヘルプが見られます", 15, kInk);
+    captionCentred(c, x + w / 2, y + 200, words(lcq::Msg("art:help:line1", "この表示が出ていたら")), 15,
+                   kInk);
+    captionCentred(c, x + w / 2, y + 220, words(lcq::Msg("art:help:line2", "ヘルプが見られます")), 15, kInk);
     sparkle(c, x + w / 2 + 70.0f, y + 36.0f, 12, kGold);
 }
 
@@ -379,7 +400,8 @@ void bracket(Canvas& c, int x, int y, int w, int h) {
     const int left = x + 20 + step / 2 + step, right = left + 4 * step;
     c.fillRect(left, base - 162, right - left, 4, line);
     c.fillRect((left + right) / 2 - 2, y + 70, 4, base - 160 - (y + 70), line);
-    c.textCentred(x + w / 2, base + 34, "８人なら３回勝てば優勝！", 14, kWhite);
+    c.textCentred(x + w / 2, base + 34, words(lcq::Msg("art:bracket:line", "８人なら３回勝てば優勝！")), 14,
+                  kWhite);
 }
 
 void stampCardArt(Canvas& c, int x, int y, int w, int) {
@@ -390,27 +412,30 @@ void stampCardArt(Canvas& c, int x, int y, int w, int) {
     const float s = static_cast<float>(cw) / card.width();
     scaledPaste(c, stamps.cropped(0, 0, 246, 42), x + static_cast<int>(55 * s),
                 y + 10 + static_cast<int>(54 * s), static_cast<int>(246 * s), static_cast<int>(42 * s));
-    captionCentred(c, x + w / 2, y + 30 + ch, "学習するとスタンプ１つ", 15, kInk);
+    captionCentred(c, x + w / 2, y + 30 + ch, words(lcq::Msg("art:stamps:line", "学習するとスタンプ１つ")),
+                   15, kInk);
 }
 
 void memberCardArt(Canvas& c, int x, int y, int w, int) {
     scaledPaste(c, screens::memberBoard(), x + w / 2 - 93, y + 20, 186, 206);
-    captionCentred(c, x + w / 2, y + 240, "お店の右の壁の", 15, kInk);
-    captionCentred(c, x + w / 2, y + 260, "会員証ボード", 15, kInk);
+    captionCentred(c, x + w / 2, y + 240, words(lcq::Msg("art:member:line1", "お店の右の壁の")), 15, kInk);
+    captionCentred(c, x + w / 2, y + 260, words(lcq::Msg("art:member:line2", "会員証ボード")), 15, kInk);
 }
 
 void optionsArt(Canvas& c, int x, int y, int w, int) {
     roundGradient(c, x, y + 20, w, 190, 12, {70, 74, 160}, {34, 36, 96});
-    c.textCentred(x + w / 2, y + 36, "＜初期化確認＞", 16, kWhite, 1);
+    c.textCentred(x + w / 2, y + 36, words(lcq::Msg("art:erase:title", "＜初期化確認＞")), 16, kWhite, 1);
     for (int i = 0; i < 3; ++i) {
         const int bx = x + 20 + i * 78;
-        c.text(bx, y + 100, "[実行]", 16, {255, 60, 60}, 1);
+        c.text(bx, y + 100, words(lcq::Msg("art:erase:button", "[実行]")), 16, {255, 60, 60}, 1);
         calloutBadge(c, bx + 28.0f, y + 140.0f, i + 1, 11);
         if (i < 2) c.text(bx + 58, y + 130, "→", 16, kWhite);
     }
-    c.textCentred(x + w / 2, y + 172, "左から順にクリック", 15, {255, 236, 120}, 1);
+    c.textCentred(x + w / 2, y + 172, words(lcq::Msg("art:erase:order", "左から順にクリック")), 15,
+                  {255, 236, 120}, 1);
     roundGradient(c, x + 20, y + 230, w - 40, 40, 10, {255, 230, 230}, {255, 210, 210});
-    c.textCentred(x + w / 2, y + 240, "右クリックで取り消し", 15, {180, 30, 60});
+    c.textCentred(x + w / 2, y + 240, words(lcq::Msg("art:erase:cancel", "右クリックで取り消し")), 15,
+                  {180, 30, 60});
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // The texts of the manual pages (h01..h19, one per row of the manual's contents) and of the battle help pages
 // (help01..help05), and the picture each page carries beside its text.
+#include "cards/texts.h"
+
 #include <array>
 #include <string_view>
 
@@ -41,8 +43,8 @@ enum BattleMark : unsigned {
 };
 
 struct PageText {
-    std::string_view title;
-    std::string_view body; // paragraphs separated by '\n'; see pages.cpp for the line marks
+    lcq::Msg title;
+    lcq::Msg body; // paragraphs separated by '\n'; see pages.cpp for the line marks
     PageArt art;
     unsigned marks; // BattleMark bits for PageArt::BattleMap
 };

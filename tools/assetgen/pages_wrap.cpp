@@ -3,6 +3,7 @@
 // in Latin letters or digits (ＢＰ, ＡＰ, LV2, ＫＴＺ-０９, F1) is never split, and a paragraph never
 // ends on a lone word such as "す。".
 #include "pages_layout.h"
+#include "words.h"
 
 #include <algorithm>
 #include <array>
@@ -173,7 +174,33 @@ void pullIntoLastLine(Lines& lines, int maxWidth, int size) {
 
 } // namespace
 
+namespace {
+
+// A translation breaks between words, at its spaces.
+std::vector<std::string> wrapWordsOf(std::string_view text, int maxWidth, int size) {
+    std::vector<std::string> lines;
+    std::string line;
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+        if (word.empty()) continue;
+        const std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
+        if (!line.empty() && Canvas::textWidth(longer, size) > maxWidth) {
+            lines.push_back(line);
+            line = std::string(word);
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
 std::vector<std::string> wrapText(std::string_view text, int maxWidth, int size) {
+    if (drawingTranslation()) return wrapWordsOf(text, maxWidth, size);
     const std::vector<std::string> pieces = unbreakablePieces(text);
     Lines lines = fillLines(pieces, maxWidth, size);
     pullIntoLastLine(lines, maxWidth, size);

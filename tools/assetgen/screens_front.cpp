@@ -1,6 +1,7 @@
 // The front-end pictures: title, manual, options, the cover before a battle and the end screen.
 #include "screens_draw.h"
 #include "screens_parts.h"
+#include "words.h"
 
 #include <cmath>
 
@@ -117,7 +118,8 @@ Canvas manual() {
     c.gradientV(0, 0, 768, 480, {64, 168, 196}, {34, 96, 150});
     dots(c, 0, 0, 768, 480, 28, 3, kWhite, 0.1f);
     // The title and the picture on the upper left.
-    gradientTextCentred(c, 192, 30, "ビギナーズガイド", 36, kWhite, {255, 226, 140}, 5, kNavy);
+    const std::string guide = words(lcq::Msg("picture:manual:title", "ビギナーズガイド"));
+    gradientTextCentred(c, 192, 30, guide, fittedSize(guide, 36, 340), kWhite, {255, 226, 140}, 5, kNavy);
     sparkle(c, 30, 40, 14, kWhite);
     sparkle(c, 356, 62, 10, kWhite);
     // An open book with little cards on its pages.
@@ -189,7 +191,8 @@ Canvas battleCover() {
     c.text(384 - Canvas::textWidth("ＶＳ", 120) / 2 + 6, 150 + 8, "ＶＳ", 120, {20, 10, 30}, 8, {20, 10, 30});
     c.text(384 - Canvas::textWidth("ＶＳ", 120) / 2, 150, "ＶＳ", 120, kWhite, 12, kWhite);
     gradientTextCentred(c, 384, 150, "ＶＳ", 120, {255, 250, 170}, {255, 110, 40}, 8, {60, 20, 20});
-    gradientTextCentred(c, 384, 330, "いざ、勝負！", 40, kWhite, {255, 220, 130}, 5, {20, 10, 40});
+    gradientTextCentred(c, 384, 330, words(lcq::Msg("picture:versus:line", "いざ、勝負！")), 40, kWhite,
+                        {255, 220, 130}, 5, {20, 10, 40});
     sparkle(c, 300, 150, 24, kWhite);
     sparkle(c, 478, 300, 18, kWhite);
     sparkles(c, 99, 16, {10, 10, 748, 460}, {255, 240, 200});
@@ -221,7 +224,8 @@ Canvas endScreen() {
            .bottom = {30, 44, 110},
            .rimWidth = 4,
            .radius = 12});
-    gradientTextCentred(c, 384, 52, "カードショップ ルミナス", 26, kWhite, {255, 226, 140}, 3, kNavy);
+    gradientTextCentred(c, 384, 52, words(lcq::Msg("picture:shop:name", "カードショップ ルミナス")), 26,
+                        kWhite, {255, 226, 140}, 3, kNavy);
     for (int w = 0; w < 2; ++w) {
         const int wx = w == 0 ? 176 : 470;
         roundGradient(c, wx, 176, 124, 130, 6, {255, 236, 160}, {255, 200, 110});
@@ -235,8 +239,8 @@ Canvas endScreen() {
     c.fillCircle(420, 270, 5, kGold);
     c.fillRect(320, 340, 128, 8, {90, 70, 80});
     // The farewell words.
-    gradientTextCentred(c, 384, 372, "ご来店ありがとうございました！", 34, kWhite, {255, 226, 140}, 5,
-                        {60, 30, 70});
+    gradientTextCentred(c, 384, 372, words(lcq::Msg("picture:end:thanks", "ご来店ありがとうございました！")),
+                        34, kWhite, {255, 226, 140}, 5, {60, 30, 70});
     c.textCentred(384, 424, "ＴＨＡＮＫ　ＹＯＵ　ＦＯＲ　ＰＬＡＹＩＮＧ", 20, kWhite, 2, {60, 30, 70});
     heart(c, 120, 400, 26, kPink);
     heart(c, 650, 400, 26, kPink);

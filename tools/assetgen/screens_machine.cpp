@@ -2,6 +2,7 @@
 // into view, the price, and the crank where the player clicks to turn it.
 #include "screens_draw.h"
 #include "screens_parts.h"
+#include "words.h"
 
 #include <array>
 #include <cmath>
@@ -17,13 +18,13 @@ constexpr std::array<Rgb, 6> kCapsuleColours{{kPink, kSky, kGold, kMint, kLilac,
 // A sign on the wall beside the machine: duplicates turn into WP.
 void posterFrameAt(Canvas& c) {
     panel(c, 40, 110, 206, 170, creamPanel());
-    c.textCentred(143, 128, "カードが", 18, kRose);
-    c.textCentred(143, 150, "ダブったら…", 18, kRose);
+    c.textCentred(143, 128, words(lcq::Msg("picture:machine:sign:1", "カードが")), 18, kRose);
+    c.textCentred(143, 150, words(lcq::Msg("picture:machine:sign:2", "ダブったら…")), 18, kRose);
     capsule(c, 96, 206, 22, seriesColour(1));
     c.text(126, 194, "→", 22, kInk);
     roundGradient(c, 156, 188, 64, 36, 10, {255, 226, 120}, {250, 190, 60});
     c.textCentred(188, 196, "ＷＰ", 20, kWhite, 2, {170, 110, 20});
-    c.textCentred(143, 242, "にかわるよ♪", 16, kInk);
+    c.textCentred(143, 242, words(lcq::Msg("picture:machine:sign:3", "にかわるよ♪")), 16, kInk);
 }
 
 // The glass globe on top of the big machine, full of capsules.
@@ -86,7 +87,8 @@ Canvas capsuleMachine() {
     roundGradient(c, 282, 180, 458, 296, 26, {240, 80, 96}, {180, 36, 56});
     revealBurst(c);
     roundGradient(c, 290, 188, 442, 32, 14, kWhite, {240, 232, 236});
-    gradientTextCentred(c, 511, 193, "ルミナス カプセルマシン", 20, kPink, kRose, 0, kBlack);
+    gradientTextCentred(c, 511, 193, words(lcq::Msg("picture:machine:name", "ルミナス カプセルマシン")), 20,
+                        kPink, kRose, 0, kBlack);
     // The front panel, behind which the capsule waits, and the outlet under it.
     roundGradient(c, 314, 228, 140, 130, 14, {255, 120, 136}, {220, 60, 80});
     c.frameRoundRect(314, 228, 140, 130, 14, 3, {255, 190, 200});
@@ -99,8 +101,9 @@ Canvas capsuleMachine() {
     c.fillRect(312, 456, 144, 8, {255, 190, 200});
     // Price, coin slot and the sticker over the crank.
     roundGradient(c, 478, 236, 138, 70, 12, kWhite, {244, 236, 240});
-    c.textCentred(547, 246, "１回", 16, kRose);
-    gradientTextCentred(c, 547, 270, "２ポイント", 22, kRose, {170, 20, 60}, 0, kBlack);
+    c.textCentred(547, 246, words(lcq::Msg("picture:machine:once", "１回")), 16, kRose);
+    const std::string price = words(lcq::Msg("picture:machine:price", "２ポイント"));
+    gradientTextCentred(c, 547, 270, price, fittedSize(price, 22, 130), kRose, {170, 20, 60}, 0, kBlack);
     roundGradient(c, 514, 322, 66, 26, 6, {210, 214, 228}, {170, 176, 196});
     c.fillRoundRect(526, 331, 42, 8, 4, {40, 40, 56});
     roundGradient(c, 620, 222, 114, 30, 8, {255, 250, 200}, {255, 232, 130});

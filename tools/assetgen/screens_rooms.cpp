@@ -3,6 +3,7 @@
 // hall.
 #include "screens_draw.h"
 #include "screens_parts.h"
+#include "words.h"
 
 #include <algorithm>
 #include <array>
@@ -115,9 +116,9 @@ Canvas deckContents() {
     }
     // The legend at the bottom left: which frames hold characters and which hold items.
     roundGradient(c, 16, 456, 16, 16, 4, {110, 150, 240}, {60, 100, 210});
-    c.text(38, 455, "キャラ×７", 16, kWhite, 1);
+    c.text(38, 455, words(lcq::Msg("picture:deck:characters", "キャラ×７")), 16, kWhite, 1);
     roundGradient(c, 138, 456, 16, 16, 4, {100, 210, 140}, {50, 160, 90});
-    c.text(160, 455, "アイテム×３", 16, kWhite, 1);
+    c.text(160, 455, words(lcq::Msg("picture:deck:items", "アイテム×３")), 16, kWhite, 1);
     return c;
 }
 
@@ -143,7 +144,7 @@ Canvas seriesChoice() {
     c.fillEllipse(630, 140, 18, 9, kWhite);
     roundGradient(c, 596, 236, 128, 150, 18, {240, 80, 96}, {180, 36, 56});
     roundGradient(c, 606, 250, 108, 28, 8, kWhite, {240, 232, 236});
-    c.textCentred(660, 255, "カプセル", 16, kRose);
+    c.textCentred(660, 255, words(lcq::Msg("picture:shop:capsule", "カプセル")), 16, kRose);
     c.fillCircle(660, 318, 24, kWhite);
     c.line(642, 318, 678, 318, 8, {190, 60, 80});
     roundGradient(c, 626, 350, 68, 26, 6, {60, 20, 30}, {90, 40, 52});
@@ -189,7 +190,7 @@ Canvas memberCard() {
     // The card's header: the shop's name and the word for the card.
     roundGradient(c, 132, 46, 504, 34, 12, {255, 226, 130}, {240, 180, 50});
     c.text(148, 52, "ＬＵＭＩＮＡＳ　ＣＡＲＤ　ＳＨＯＰ", 16, {110, 60, 10});
-    c.text(560, 50, "会員証", 20, kWhite, 2, {150, 90, 10});
+    c.text(560, 50, words(lcq::Msg("picture:member:title", "会員証")), 20, kWhite, 2, {150, 90, 10});
     // The photo on the left.
     roundGradient(c, 144, 104, 104, 124, 8, kWhite, {220, 228, 240});
     c.fillCircle(196, 146, 22, {150, 170, 210});

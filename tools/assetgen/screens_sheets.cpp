@@ -2,6 +2,7 @@
 // tag, packs, stamps, the stamp card, the menu bar and the deck plate.
 #include "screens_draw.h"
 #include "screens_parts.h"
+#include "words.h"
 
 #include <array>
 #include <cmath>
@@ -14,7 +15,7 @@ using namespace art;
 namespace {
 
 struct ButtonFace {
-    std::string_view label;
+    lcq::Msg label;
     Rgb colour;
 };
 
@@ -24,7 +25,7 @@ template <std::size_t N> Canvas buttonSheet(const std::array<ButtonFace, N>& fac
     for (std::size_t i = 0; i < N; ++i) {
         const int y = 60 * static_cast<int>(i);
         if (radius == 0) {
-            button(c, 6, y + 6, 188, 48, faces[i].colour, faces[i].label, 22);
+            button(c, 6, y + 6, 188, 48, faces[i].colour, words(faces[i].label), 22);
             continue;
         }
         const Rgb base = faces[i].colour;
@@ -34,7 +35,7 @@ template <std::size_t N> Canvas buttonSheet(const std::array<ButtonFace, N>& fac
         c.frameRoundRect(7, y + 7, 186, 46, radius - 3, 2, lighten(base, 0.6f));
         star(c, 28, y + 30.0f, 10, 4.5f, 5, lighten(base, 0.75f));
         star(c, 172, y + 30.0f, 10, 4.5f, 5, lighten(base, 0.75f));
-        c.textCentred(100, y + 17, faces[i].label, 24, kWhite, 2, darken(base, 0.6f));
+        c.textCentred(100, y + 17, words(faces[i].label), 24, kWhite, 2, darken(base, 0.6f));
     }
     return c;
 }
@@ -111,24 +112,24 @@ void stampSpace(Canvas& c, int x, int y, int number) {
 
 Canvas buttons() {
     static constexpr std::array<ButtonFace, 8> kFaces{{
-        {"はい", {40, 130, 230}},        // 0 yes
-        {"いいえ", {230, 70, 100}},      // 1 no
-        {"デッキ確認", {30, 170, 160}},  // 2 deck view
-        {"決　定", {240, 140, 30}},      // 3 confirm: register, done
-        {"戻　る", {120, 110, 170}},     // 4 back
-        {"対戦する", {230, 80, 40}},     // 5 battle
-        {"やめておく", {110, 130, 160}}, // 6 decline
-        {"帰　る", {60, 160, 90}},       // 7 leave
+        {lcq::Msg("picture:button:yes", "はい"), {40, 130, 230}},            // 0 yes
+        {lcq::Msg("picture:button:no", "いいえ"), {230, 70, 100}},           // 1 no
+        {lcq::Msg("picture:button:deck", "デッキ確認"), {30, 170, 160}},     // 2 deck view
+        {lcq::Msg("picture:button:confirm", "決　定"), {240, 140, 30}},      // 3 confirm: register, done
+        {lcq::Msg("picture:button:back", "戻　る"), {120, 110, 170}},        // 4 back
+        {lcq::Msg("picture:button:battle", "対戦する"), {230, 80, 40}},      // 5 battle
+        {lcq::Msg("picture:button:decline", "やめておく"), {110, 130, 160}}, // 6 decline
+        {lcq::Msg("picture:button:leave", "帰　る"), {60, 160, 90}},         // 7 leave
     }};
     return buttonSheet(kFaces, 0);
 }
 
 Canvas bigButtons() {
     static constexpr std::array<ButtonFace, 4> kFaces{{
-        {"景品と交換", {230, 160, 30}}, // 0 exchange
-        {"次の試合へ", {220, 60, 70}},  // 1 next match
-        {"会場を出る", {80, 110, 170}}, // 2 leave
-        {"優　勝！", {240, 180, 20}},   // 3 victory
+        {lcq::Msg("picture:button:exchange", "景品と交換"), {230, 160, 30}},   // 0 exchange
+        {lcq::Msg("picture:button:next-match", "次の試合へ"), {220, 60, 70}},  // 1 next match
+        {lcq::Msg("picture:button:leave-hall", "会場を出る"), {80, 110, 170}}, // 2 leave
+        {lcq::Msg("picture:button:victory", "優　勝！"), {240, 180, 20}},      // 3 victory
     }};
     return buttonSheet(kFaces, 16);
 }
@@ -149,7 +150,8 @@ Canvas learningWindow() {
     Canvas c(356, 224);
     panel(c, 0, 0, 356, 224, navyPanel());
     roundGradient(c, 10, 10, 336, 40, 10, {90, 170, 240}, {50, 110, 200});
-    c.textCentred(178, 18, "ＣＯＭ 学習システム", 20, kWhite, 2, kNavy);
+    c.textCentred(178, 18, words(lcq::Msg("picture:learning:title", "ＣＯＭ 学習システム")), 20, kWhite, 2,
+                  kNavy);
     // A little computer beside the bar, learning.
     roundGradient(c, 34, 104, 70, 54, 8, {200, 206, 220}, {150, 156, 176});
     c.gradientV(40, 110, 58, 38, {90, 230, 200}, {40, 160, 150});
@@ -183,7 +185,7 @@ Canvas backButton() {
     roundGradient(c, 2, 2, 96, 26, 13, lighten(base, 0.35f), base);
     tintRound(c, 8, 4, 84, 10, 5, kWhite, 0.3f);
     c.fillPolygon({{14, 15}, {24, 8}, {24, 22}}, kWhite);
-    c.textCentred(56, 6, "戻る", 17, kWhite, 2, darken(base, 0.6f));
+    c.textCentred(56, 6, words(lcq::Msg("picture:back", "戻る")), 17, kWhite, 2, darken(base, 0.6f));
     return c;
 }
 
@@ -219,11 +221,12 @@ Canvas seriesPanels() {
                .radius = 16});
         roundGradient(c, x + 14, 14, 122, 36, 10, lighten(col, 0.1f), darken(col, 0.15f));
         c.textCentred(x + 75, 20, kSeries[k].label, 24, kWhite, 2, darken(col, 0.5f));
-        c.textCentred(x + 75, 56, "シリーズ", 14, darken(col, 0.4f));
+        c.textCentred(x + 75, 56, words(lcq::Msg("picture:series", "シリーズ")), 14, darken(col, 0.4f));
         capsule(c, x + 75.0f, 112, 34, col);
         miniCard(c, x + 98, 120, 30, 42, col, kSeries[k].emblem);
         roundGradient(c, x + 18, 160, 114, 26, 9, kWhite, {240, 240, 246});
-        c.textCentred(x + 75, 165, "１回２ポイント", 14, darken(col, 0.3f));
+        c.textCentred(x + 75, 165, words(lcq::Msg("picture:series:price", "１回２ポイント")), 14,
+                      darken(col, 0.3f));
     }
     // The third series is not sold yet: greyed, with a band across.
     c.greyOut(304, 4, 142, 192, 0.85f);
@@ -262,14 +265,18 @@ Canvas stampCard() {
     panel(c, 0, 0, 500, 390, creamPanel());
     dots(c, 8, 8, 484, 374, 22, 2, {255, 210, 220}, 0.5f);
     roundGradient(c, 110, 10, 280, 36, 12, kPink, kRose);
-    c.textCentred(250, 17, "学習スタンプカード", 20, kWhite, 2, darken(kRose, 0.4f));
+    c.textCentred(250, 17, words(lcq::Msg("picture:stamps:title", "学習スタンプカード")), 20, kWhite, 2,
+                  darken(kRose, 0.4f));
     star(c, 92, 28, 12, 5, 5, kGold);
     star(c, 408, 28, 12, 5, 5, kGold);
     for (int row = 0; row < 6; ++row)
         for (int col = 0; col < 8; ++col)
             stampSpace(c, 55 + 50 * col, 54 + 50 * row, row * 8 + col + 1);
     roundGradient(c, 24, 352, 452, 28, 10, {255, 236, 200}, {250, 220, 170});
-    c.textCentred(250, 357, "10個：銀パック　30個：金パック　48個：プラチナパック", 14, {170, 100, 30});
+    c.textCentred(
+        250, 357,
+        words(lcq::Msg("picture:stamps:prizes", "10個：銀パック　30個：金パック　48個：プラチナパック")), 14,
+        {170, 100, 30});
     return c;
 }
 

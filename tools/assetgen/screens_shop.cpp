@@ -3,6 +3,7 @@
 // stand, the exit sign, the labels, the points panel and the wall posters).
 #include "screens_draw.h"
 #include "screens_parts.h"
+#include "words.h"
 
 #include "portraits.h"
 
@@ -151,7 +152,7 @@ void exitSignCell(Canvas& c, int y, bool hovered) {
     if (hovered) roundGradient(c, 2, y + 8, 76, 50, 12, {255, 240, 120}, {255, 200, 60});
     roundGradient(c, 5, y + 11, 70, 44, 9, lighten(green, 0.25f), green);
     c.frameRoundRect(8, y + 14, 64, 38, 7, 2, hovered ? kWhite : lighten(green, 0.5f));
-    c.textCentred(40, y + 16, "出口", 17, kWhite, 1, darken(green, 0.5f));
+    c.textCentred(40, y + 16, words(lcq::Msg("picture:exit", "出口")), 17, kWhite, 1, darken(green, 0.5f));
     c.fillPolygon({{14, y + 44.0f},
                    {22, y + 38.0f},
                    {22, y + 42.0f},
@@ -215,7 +216,7 @@ Canvas memberBoard() {
     c.fillRect(16, 50, 16, 19, kWhite);
     c.fillCircle(24, 56, 4, {200, 200, 220});
     c.fillEllipse(24, 66, 6, 3, {200, 200, 220});
-    c.text(36, 50, "会員証", 13, kWhite);
+    c.textCentred(46, 50, words(lcq::Msg("picture:member-board", "会員証")), 13, kWhite);
     c.fillRect(37, 66, 38, 2, lighten(kSky, 0.4f));
     c.fillCircle(46, 29, 3, kRed);
     c.textCentred(46, 78, "CARD", 13, kRose);
@@ -229,15 +230,15 @@ Canvas practiceStand() {
     c.line(24, 130, 96, 130, 4, {140, 92, 56});
     roundGradient(c, 6, 6, 108, 134, 8, kWoodLight, kWoodDark);
     c.gradientV(13, 13, 94, 120, {52, 110, 84}, {36, 86, 64});
-    c.textCentred(60, 20, "練習試合", 18, kWhite);
+    c.textCentred(60, 20, words(lcq::Msg("picture:practice:title", "練習試合")), 18, kWhite);
     c.fillRect(20, 42, 80, 2, {200, 230, 210});
     // Two cards crossed: a battle.
     pasteTilted(c, looseCard(26, 36, seriesColour(1), 0), 48, 68, -20);
     pasteTilted(c, looseCard(26, 36, seriesColour(2), 2), 72, 68, 20);
     sparkle(c, 60, 56, 8, {255, 240, 150});
-    c.textCentred(60, 90, "店長と対戦！", 13, {255, 236, 120});
+    c.textCentred(60, 90, words(lcq::Msg("picture:practice:line", "店長と対戦！")), 13, {255, 236, 120});
     roundGradient(c, 28, 110, 64, 20, 6, {255, 120, 120}, kRed);
-    c.textCentred(60, 113, "受付中", 13, kWhite);
+    c.textCentred(60, 113, words(lcq::Msg("picture:practice:open", "受付中")), 13, kWhite);
     return c;
 }
 
@@ -259,21 +260,21 @@ Canvas pointsPanel() {
 
 Canvas hotSpotLabels() {
     struct Label {
-        std::string_view text;
+        lcq::Msg text;
         Rgb accent;
     };
     static constexpr std::array<Label, 7> kLabels{{
-        {"店長ピコル", kPink},             // 0 the shop manager's menu
-        {"会員証", {90, 140, 230}},        // 1 member's card
-        {"練習試合", kGreen},              // 2 practice battle
-        {"シングルカード", kAmber},        // 3 single cards
-        {"デッキ編集", {120, 90, 200}},    // 4 deck editor
-        {"カプセルマシン", {226, 60, 80}}, // 5 capsule machine
-        {"お客さん", {60, 170, 200}},      // 6 the visitor
+        {lcq::Msg("picture:label:manager", "店長ピコル"), kPink},             // 0 the shop manager's menu
+        {lcq::Msg("picture:label:member", "会員証"), {90, 140, 230}},         // 1 member's card
+        {lcq::Msg("picture:label:practice", "練習試合"), kGreen},             // 2 practice battle
+        {lcq::Msg("picture:label:singles", "シングルカード"), kAmber},        // 3 single cards
+        {lcq::Msg("picture:label:decks", "デッキ編集"), {120, 90, 200}},      // 4 deck editor
+        {lcq::Msg("picture:label:capsule", "カプセルマシン"), {226, 60, 80}}, // 5 capsule machine
+        {lcq::Msg("picture:label:visitor", "お客さん"), {60, 170, 200}},      // 6 the visitor
     }};
     Canvas c(130, 231);
     for (std::size_t k = 0; k < kLabels.size(); ++k)
-        hotSpotLabel(c, 33 * static_cast<int>(k), kLabels[k].text, kLabels[k].accent);
+        hotSpotLabel(c, 33 * static_cast<int>(k), words(kLabels[k].text), kLabels[k].accent);
     return c;
 }
 
@@ -290,8 +291,9 @@ Canvas posterNewSeries() {
     rays(c, 80, 70, 160, 16, 8, kWhite, 0.15f);
     for (int i = 0; i < 3; ++i)
         pasteTilted(c, looseCard(30, 42, seriesColour(3), i + 1), 54.0f + 26 * i, 78, -16.0f + 16 * i);
-    c.textCentred(80, 12, "新シリーズ", 15, kWhite, 2, {80, 40, 140});
-    gradientTextCentred(c, 80, 92, "ＲＳ２ 準備中！", 15, kWhite, {255, 230, 150}, 2, {80, 40, 140});
+    c.textCentred(80, 12, words(lcq::Msg("picture:poster:new", "新シリーズ")), 15, kWhite, 2, {80, 40, 140});
+    gradientTextCentred(c, 80, 92, words(lcq::Msg("picture:poster:soon", "ＲＳ２ 準備中！")), 15, kWhite,
+                        {255, 230, 150}, 2, {80, 40, 140});
     sparkle(c, 22, 40, 8, kWhite);
     sparkle(c, 140, 44, 7, kWhite);
     return c;
@@ -302,9 +304,10 @@ Canvas posterTournament() {
     posterFrame(c, {120, 190, 250}, {40, 90, 190});
     rays(c, 60, 80, 140, 14, 9, kWhite, 0.18f);
     trophy(c, 60, 52, 0.8f);
-    c.textCentred(60, 14, "大会", 20, kWhite, 2, kNavy);
-    c.textCentred(60, 112, "エントリー", 14, kWhite, 2, kNavy);
-    gradientTextCentred(c, 60, 130, "受付中！", 15, {255, 250, 180}, {255, 190, 60}, 2, kNavy);
+    c.textCentred(60, 14, words(lcq::Msg("picture:poster:tournament", "大会")), 20, kWhite, 2, kNavy);
+    c.textCentred(60, 112, words(lcq::Msg("picture:poster:entry", "エントリー")), 14, kWhite, 2, kNavy);
+    gradientTextCentred(c, 60, 130, words(lcq::Msg("picture:poster:open", "受付中！")), 15, {255, 250, 180},
+                        {255, 190, 60}, 2, kNavy);
     return c;
 }
 
@@ -312,12 +315,13 @@ Canvas posterCapsules() {
     Canvas c(120, 160);
     posterFrame(c, {255, 200, 220}, {250, 140, 180});
     dots(c, 5, 5, 110, 150, 14, 2, kWhite, 0.5f);
-    c.textCentred(60, 14, "カプセル", 17, kWhite, 2, kRose);
+    c.textCentred(60, 14, words(lcq::Msg("picture:poster:capsule", "カプセル")), 17, kWhite, 2, kRose);
     capsule(c, 36, 66, 17, seriesColour(1));
     capsule(c, 82, 62, 15, seriesColour(2));
     capsule(c, 60, 92, 16, kGold);
-    c.textCentred(60, 116, "１回", 13, kRose);
-    gradientTextCentred(c, 60, 132, "２ポイント", 15, kWhite, {255, 240, 150}, 2, kRose);
+    c.textCentred(60, 116, words(lcq::Msg("picture:poster:once", "１回")), 13, kRose);
+    gradientTextCentred(c, 60, 132, words(lcq::Msg("picture:poster:price", "２ポイント")), 15, kWhite,
+                        {255, 240, 150}, 2, kRose);
     return c;
 }
 

@@ -49,6 +49,8 @@ class RecordingPlatform final : public ForwardingPlatform {
         fontType_ = type;
         inner_.SetFontType(type);
     }
+    void SetFontFace(int face) override { inner_.SetFontFace(face); }
+    int TextWidth(std::string_view text) override { return inner_.TextWidth(text); }
     void DrawText(int x, int y, std::string_view text, Color colour, Color edge) override {
         texts_.push_back({x, y, std::string(text), colour, edge, fontType_});
         inner_.DrawText(x, y, text, colour, edge);

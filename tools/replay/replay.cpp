@@ -60,6 +60,7 @@ struct Options {
     bool drawing = true; // false with --no-render: the game runs, nothing is rasterised or presented
     long long killAtFrame = 0, killAtSaveStep = 0; // SIGKILL there, for the kill tests; 0 never
     int speed = 0;             // --speed: the pace whatever the settings say; 0 follows them
+    int language = -1;         // --lang: the language whatever the settings say; -1 follows them
     bool window = false;       // --window: a real window and the real clock (input still from the script)
     std::string recordSession; // record the game's input as the game program records a session
     std::filesystem::path scriptDir; // the script's folder, where `saves` finds its folder
@@ -74,7 +75,7 @@ void usage() {
     std::fprintf(stderr,
                  "usage: lcq-replay [--game-dir DIR] [--seed N] [--max-frames N] [--date YYYY-MM-DD] "
                  "[--timing] [--record FILE] [--record-session FILE] [--no-render] [--kill-at-frame N] "
-                 "[--kill-at-save-step N] [--speed 1|2|4] [--window] SCRIPT\n");
+                 "[--kill-at-save-step N] [--speed 1|2|4] [--lang ja|en] [--window] SCRIPT\n");
 }
 
 bool parseNumber(const std::string& s, long long& out) {
@@ -124,6 +125,11 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             auto v = value();
             if (!v || !parseNumber(*v, n) || (n != 1 && n != 2 && n != 4)) return std::nullopt;
             o.speed = int(n);
+        } else if (a == "--lang") {
+            auto v = value();
+            lcq::Language language = lcq::Language::kJapanese;
+            if (!v || !lcq::languageOfCode(*v, language)) return std::nullopt;
+            o.language = static_cast<int>(language);
         } else if (a == "--window") {
             o.window = true;
         } else if (a == "--timing") {
@@ -209,6 +215,7 @@ class Replay final : public lcq::replay::SoakHost {
           game_(std::make_unique<lcq::Game>()), session_(sessionRecorder()), rec_(sessionOr(sdl_)),
           killSwitch_(o.killAtFrame, o.killAtSaveStep), killSwitchInstalled_(killSwitch_) {
         if (o.date) sdl_.setFixedDateTime(*o.date);
+        game_->languageOverride = o.language;
         if (!o.record.empty()) recording_.open(outputBase_ / o.record); // beside the shots and states
     }
 
@@ -622,8 +629,12 @@ class Replay final : public lcq::replay::SoakHost {
     // A comfort setting, as the settings screen would change it (the file is not written).
     std::string setComfort(const std::string& name, long long value) {
         lcq::ComfortSettings wanted = game_->comfort;
-        std::int32_t* field = name == "speed" ? &wanted.speed : name == "hints" ? &wanted.hints : nullptr;
-        if (!field) return "set settings." + name + ": only speed and hints";
+        std::int32_t* field = name == "speed"      ? &wanted.speed
+                              : name == "hints"    ? &wanted.hints
+                              : name == "language" ? &wanted.language
+                                                   : nullptr;
+        if (!field) return "set settings." + name + ": only speed, hints and language";
+        if (name == "language" && value != 0 && value != 1) return "set settings.language: 0 or 1";
         *field = std::int32_t(value);
         if (!lcq::parseComfortSettings(lcq::comfortSettingsText(wanted)))
             return "set settings." + name + ": " + std::to_string(value) + " is out of range";
