@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the web game and lays out the folder any static web host serves as it is:
 # dist/luminous-card-quest-VERSION-web/ and its zip. The folder holds the page (index.html, page.js),
-# the program (lcq.js and lcq.wasm.gz), the game's pictures and sounds with the font in one package
-# (game-data.js and game.data.gz; the sounds as Ogg Vorbis), IPA Gothic's licence and README.txt. The
-# pictures and sounds come from the Linux build's game folder (build/game).
+# the program (lcq.js and lcq.wasm.gz), the game's pictures, sounds and translations with the fonts in
+# one package (game-data.js and game.data.gz; the sounds as Ogg Vorbis), IPA Gothic's licence and
+# README.txt. The pictures, sounds and translations come from the Linux build's game folder (build/game).
 # Usage: scripts/web_package.sh           the folder and the zip (./package web runs this)
 #        scripts/web_package.sh --site DIR the folder alone, in DIR (the browser tests serve it)
 set -euo pipefail
@@ -20,21 +20,14 @@ cmake --preset web >/dev/null
 cmake --build --preset web -j2 --target lcq | grep -v '^ninja: no work to do' || true
 export NODE_PATH=/usr/share/nodejs
 
-local version name stage font=/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf
+local version name
 version="$(cat build/game/VERSION)"
 name="luminous-card-quest-$version-web"
 [ -n "$site" ] || site="dist/$name"
-stage=build-web/stage
-rm -rf "$site" "$stage/game/DATA"
-mkdir -p "$site" "$stage/game/DATA" "$stage/game/SE"
-
-# The package's tree is the browser's file system: the game's data at /game, the font where the game
-# looks for it on Debian.
-cp -r build/game/DATA/. "$stage/game/DATA/"
-encode_sounds build/game/SE "$stage/game/SE"
-python3 /usr/share/emscripten/tools/file_packager.py "$site/game.data" --no-node \
-  --preload "$stage/game@/game" "$font@$font" --js-output="$site/game-data.js" >/dev/null
-gzip -9 -n "$site/game.data"
+rm -rf "$site"
+mkdir -p "$site"
+pack_data build-web/data
+cp build-web/data/game-data.js build-web/data/game.data.gz "$site/"
 cp build-web/game/lcq.js "$site/"
 gzip -9 -n -c build-web/game/lcq.wasm >"$site/lcq.wasm.gz"
 cp packaging/web/index.html packaging/web/page.js "$site/"
@@ -50,6 +43,28 @@ if [ "$zip" -eq 1 ]; then
   (cd dist && cmake -E tar cf "$name.zip" --format=zip "$name")
   echo "dist/$name.zip"
 fi
+}
+
+# pack_data DIR: the game's data package, DIR/game-data.js and DIR/game.data.gz, made again only when
+# the Linux build's game folder, the fonts or this script changed. The package's tree is the browser's
+# file system: the game's data at /game (the pictures, the sounds, the translations), the fonts (IPA
+# Gothic, and IPA P Gothic for English) where the game looks for them on Debian.
+pack_data() {
+  local out="$1" stage=build-web/stage key entry fonts=/usr/share/fonts/opentype/ipafont-gothic
+  key="$({ find build/game -type f -printf '%P %s %T@\n' | sort
+           sha256sum scripts/web_package.sh "$fonts/ipag.ttf" "$fonts/ipagp.ttf"; } | sha256sum | cut -c1-64)"
+  [ -f "$out/game.data.gz" ] && [ "$(cat "$out/.key" 2>/dev/null)" = "$key" ] && return 0
+  rm -rf "$out"
+  mkdir -p "$out" "$stage/game/SE"
+  find "$stage/game" -mindepth 1 -maxdepth 1 ! -name SE -exec rm -rf {} +
+  for entry in build/game/*; do
+    [ "$(basename "$entry")" = SE ] || cp -r "$entry" "$stage/game/"
+  done
+  encode_sounds build/game/SE "$stage/game/SE"
+  python3 /usr/share/emscripten/tools/file_packager.py "$out/game.data" --no-node --preload "$stage/game@/game" \
+    "$fonts/ipag.ttf@$fonts/ipag.ttf" "$fonts/ipagp.ttf@$fonts/ipagp.ttf" --js-output="$out/game-data.js" >/dev/null
+  gzip -9 -n "$out/game.data"
+  printf '%s\n' "$key" >"$out/.key"
 }
 
 # encode_sounds FROM TO: each WAV of FROM as Ogg Vorbis under the same name in TO (kept from an earlier

@@ -22,7 +22,7 @@ cmake --build --preset web -j2 --target lcq-replay | grep -v '^ninja: no work to
 
 # The browser's driver, from npm at the version package-lock.json names, once per machine.
 . scripts/build_cache.sh
-build_cache web-node-modules "$(sha256sum tests/web/package-lock.json scripts/web_test.sh | cut -c1-64)" \
+build_cache web-node-modules "$(sha256sum tests/web/package-lock.json | cut -c1-64) node $(node --version)" \
   install_node_modules
 local node_modules="$BUILD_CACHE_DIR/node_modules"
 

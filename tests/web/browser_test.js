@@ -20,11 +20,11 @@ if (!siteDir || !referenceDir) {
   process.exit(2);
 }
 
-// A pixel differs when a colour channel is off by more than this; a screen matches its reference when
-// fewer than kMatchShare of its pixels differ (texts are drawn without HarfBuzz on the web, and a
-// blinking prompt may be caught at another moment).
+// A pixel differs when a colour channel is off by more than this (the browser's WebGL may round a
+// blend differently); a screen matches its reference when fewer than kMatchShare of its pixels differ.
+// The web build draws the same pixels as the Linux build: texts too, laid out by the same HarfBuzz.
 const kChannelTolerance = 48;
-const kMatchShare = 0.03;
+const kMatchShare = 0.002;
 const kStepTimeoutMs = 45000;
 const started = Date.now();
 
