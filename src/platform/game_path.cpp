@@ -30,20 +30,35 @@ std::filesystem::path findEntry(const std::filesystem::path& dir, const std::str
     return {};
 }
 
+// `written` (relative) found part by part in `base` ignoring case, or empty.
+std::filesystem::path findIn(const std::filesystem::path& base, const std::filesystem::path& written) {
+    std::error_code ec;
+    if (std::filesystem::exists(base / written, ec)) return base / written;
+    std::filesystem::path found = base;
+    for (const auto& part : written) {
+        found = findEntry(found, part.string());
+        if (found.empty()) return {};
+    }
+    return found;
+}
+
+std::filesystem::path gGameFilesFolder;
+
 } // namespace
 
 std::filesystem::path resolveGamePath(std::string_view gameName) {
-    const std::string written = normalise(gameName);
-    std::filesystem::path asWritten(written);
-    std::error_code ec;
-    if (std::filesystem::exists(asWritten, ec)) return asWritten;
-
-    std::filesystem::path found = asWritten.is_absolute() ? asWritten.root_path() : std::filesystem::path();
-    for (const auto& part : asWritten.relative_path()) {
-        found = findEntry(found, part.string());
-        if (found.empty()) return asWritten;
+    const std::filesystem::path asWritten(normalise(gameName));
+    if (asWritten.is_absolute()) {
+        const std::filesystem::path found = findIn(asWritten.root_path(), asWritten.relative_path());
+        return found.empty() ? asWritten : found;
     }
-    return found;
+    std::filesystem::path found = findIn({}, asWritten);
+    if (found.empty() && !gGameFilesFolder.empty()) found = findIn(gGameFilesFolder, asWritten);
+    return found.empty() ? asWritten : found;
+}
+
+void setGameFilesFolder(const std::filesystem::path& folder) {
+    gGameFilesFolder = folder;
 }
 
 std::string utf8Path(const std::filesystem::path& path) {

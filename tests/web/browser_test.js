@@ -84,9 +84,12 @@ async function play(browser, url) {
   const messages = [];
   page.on('console', (m) => messages.push(m.text()));
   page.on('pageerror', (e) => messages.push('page error: ' + e.message));
-  const judge = await context.newPage(); // decodes and compares pictures
+  // Decodes and compares pictures. In a context of its own, which headless Chromium shows as a window
+  // of its own: a second tab beside the game's would hide the game's, and the browser would then show
+  // the game's frames about once a second.
+  const judge = await (await browser.newContext()).newPage();
   const references = {};
-  for (const name of ['title', 'menu', 'register', 'hub', 'refused', 'showcase', 'panel'])
+  for (const name of ['title', 'menu', 'register', 'hub', 'refused', 'showcase', 'panel', 'closed'])
     references[name] = fs.readFileSync(path.join(referenceDir, name + '.png')).toString('base64');
   await referencesDiffer(judge, references);
 
@@ -134,7 +137,13 @@ async function play(browser, url) {
   await click(400, 305);
   await reach('register', () => click(400, 420));
   await click(384, 240);
-  await reach('hub', () => click(400, 420));
+  // The manager's lines go on with a click anywhere. In the shop, the click lands on the floor where
+  // nothing is (400, 420 would open the showcase), and the mouse goes back over the showcase, where the
+  // Linux build's shot has it.
+  await reach('hub', async () => {
+    await click(250, 420);
+    await page.mouse.move(400, 420);
+  });
   const registered = {};
   for (const name of ['pdata0', 'pdata2', 'ddata1', 'card0']) {
     registered[name] = await saveFile(name);
@@ -149,7 +158,7 @@ async function play(browser, url) {
   await click(400, 400);
   await reach('menu');
   await click(400, 305);
-  await reach('hub');
+  await reach('hub', () => page.mouse.move(400, 420)); // the mouse over the showcase, as in the shot
   log('reloaded: the member is still there');
 
   // A pat the browser's storage refuses (as when it is full): the notice, and nothing kept.
@@ -182,15 +191,15 @@ async function play(browser, url) {
   await finger('touchStart', 430, 100);
   await sleep(80);
   await finger('touchEnd');
-  await reach('showcase');
+  await reach('closed');
   log('touch: a long press opened the card panel and a tap closed it');
 }
 
 // The bytes of DATA/NAME of the player's folder, as the browser's storage holds them (Emscripten's IDBFS
-// keeps each file as a record of its path), or null. Runs in the page.
+// keeps each file as a record of its path, in a database named by the folder), or null. Runs in the page.
 async function readSaveFile(name) {
   const db = await new Promise((resolve, reject) => {
-    const request = indexedDB.open('EM_FS_/save');
+    const request = indexedDB.open('/save');
     request.onsuccess = () => resolve(request.result);
     request.onerror = () => reject(request.error);
   });
@@ -234,7 +243,7 @@ async function differingShare(judge, a, b) {
 // Each step waits for its screen, so the screens one step leads from and to must not pass for each
 // other, or the test would prove nothing.
 async function referencesDiffer(judge, references) {
-  const order = ['title', 'menu', 'register', 'hub', 'refused', 'showcase', 'panel'];
+  const order = ['title', 'menu', 'register', 'hub', 'refused', 'showcase', 'panel', 'closed'];
   for (let i = 1; i < order.length; ++i) {
     const s = await differingShare(judge, references[order[i - 1]], references[order[i]]);
     if (s < 2 * kMatchShare)
