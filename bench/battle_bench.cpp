@@ -60,6 +60,9 @@ class CapturingPlatform final : public lcq::Platform {
     void FlipScreen() override { inner_.FlipScreen(); }
     void SetColorKey(int r, int g, int b) override { inner_.SetColorKey(r, g, b); }
     int LoadImage(std::string_view path) override { return inner_.LoadImage(path); }
+    int LoadImageFromMemory(std::string_view name, const unsigned char* bytes, std::size_t size) override {
+        return inner_.LoadImageFromMemory(name, bytes, size);
+    }
     void DeleteAllImages() override { inner_.DeleteAllImages(); }
     void DrawImageRect(int x, int y, int sx, int sy, int w, int h, int handle, bool t, bool m) override {
         calls.push_back(call(DrawCall::Rect, x, y, w, h, handle, t));

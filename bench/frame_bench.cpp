@@ -189,7 +189,7 @@ void BM_FrameRawSdl(benchmark::State& state, bool withTexts) {
     SDL_Quit();
 }
 
-// A scene entry's worth of pictures through the game's loader (header restored and hidden again).
+// A scene entry's worth of pictures through the game's loader (read, header restored in memory).
 void BM_SceneEntryLoads40Pictures(benchmark::State& state) {
     PictureFolder folder;
     for (int i = 0; i < 40; ++i)

@@ -11,7 +11,7 @@ PACKAGES=(
   fonts-ipafont-gothic nlohmann-json3-dev
   libgtest-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-utils
   desktop-file-utils appstream dpkg-dev file
   gettext
 )

@@ -6,7 +6,7 @@
 set -euo pipefail
 main() {
 cd "$(dirname "$0")/.."
-scripts/setup.sh game game_folder
+scripts/setup.sh game game_folder desktop_files
 scripts/windows_deps.sh
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j2 --target lcq lcq-replay

@@ -3,7 +3,8 @@
 # build-windows/deps) and plays a share of the replay scripts with lcq-replay.exe under Wine, with the
 # same expectations as on Linux: the walkthrough, one whole battle, the shop's purchases with the bytes
 # of their save files, a first visit and the next start, and a damaged deck file. Needs the Linux build's
-# game folder (build/game). Prints one line per script; exits non-zero on any failure.
+# game folder (build/game) and its icons (build/packaging/icons: lcq.exe's icon). Prints one line per
+# script; exits non-zero on any failure.
 # Usage: scripts/windows_test.sh
 set -euo pipefail
 main() {

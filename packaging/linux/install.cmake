@@ -1,8 +1,10 @@
 # Installing the game as Debian's games are laid out, and packing it as a .deb:
 #   games/lcq                                        the program
-#   share/games/luminous-card-quest/{DATA,SE,LANG,VERSION} the pictures, sounds and translations, read-only
+#   share/games/luminous-card-quest/{DATA,SE,LANG,VERSION,icon.png} the pictures, sounds, translations
+#                                                    and window icon, read-only
 #   share/applications/, share/icons/hicolor/, share/metainfo/, share/man/man6/
-# The game copies the pictures and sounds into each player's own folder when it starts (src/app/main.cpp).
+# The game reads its pictures, sounds and translations from there and keeps each player's own files
+# (saves, settings, screenshots, recordings) in the player's folder (src/app/main.cpp).
 include(GNUInstallDirs)
 
 set(LCQ_APP_ID org.luminouscardquest.LuminousCardQuest)
@@ -37,7 +39,7 @@ endif()
 
 install(TARGETS lcq RUNTIME DESTINATION ${LCQ_INSTALL_GAMESDIR})
 install(DIRECTORY ${LCQ_GAME_DIR}/DATA ${LCQ_GAME_DIR}/SE ${LCQ_GAME_DIR}/LANG DESTINATION ${LCQ_INSTALL_GAMEDATADIR})
-install(FILES ${LCQ_GAME_DIR}/VERSION DESTINATION ${LCQ_INSTALL_GAMEDATADIR})
+install(FILES ${LCQ_GAME_DIR}/VERSION ${LCQ_GAME_DIR}/icon.png DESTINATION ${LCQ_INSTALL_GAMEDATADIR})
 install(FILES ${LCQ_PACKAGING_DIR}/${LCQ_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${LCQ_ICON_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${LCQ_PACKAGING_OUT}/${LCQ_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -1,11 +1,12 @@
 // The game program: the real window, the real clock, the player's mouse. Each session is recorded
 // into replays/ in the game folder (--no-record turns that off); --watch FILE shows a recorded one.
 //
-// The game runs from its game folder (DATA/ and SE/ with the save files beside the pictures). An
-// installed game, or the one ./play builds, first makes or refreshes the player's own folder from its
-// read-only pictures and sounds and runs from there; --game-dir runs from a given folder as it is, and
-// a program with no installed data beside it runs from the current folder. On Windows the game runs
-// from the folder of lcq.exe, which the player unpacked from the zip.
+// The game reads its pictures and sounds (DATA/ and SE/) from one folder and keeps the player's files
+// (the save files in DATA/, comfort.txt, screenshots/, replays/) in the folder it runs from. An
+// installed game, or the one ./play builds, reads its data where it was installed (or built) and runs
+// from the player's own folder; --game-dir runs from a given folder holding both, and a program with
+// no installed data beside it runs from the current folder. On Windows the game runs from the folder of
+// lcq.exe, which the player unpacked from the zip, and its saves go into that folder's DATA\.
 #include "app/session_app.h"
 #include "cards/texts.h"
 #include "lcq_version.h"
@@ -30,16 +31,16 @@ constexpr char kUsage[] =
     "usage: lcq [--game-dir DIR] [--lang ja|en] [--no-record] [--watch REPLAY] [--version] "
     "[--check-display]\n"
     "           [--help]\n"
-    "  --game-dir DIR   run from DIR (its DATA/ and SE/) as it is\n"
+    "  --game-dir DIR   run from DIR: its DATA/ and SE/ hold the pictures and sounds and the saves\n"
     "  --lang ja|en     play in Japanese or English this time (the comfort settings keep the choice)\n"
     "  --no-record      play without recording the session into replays/\n"
     "  --watch REPLAY   show a recorded session in the window\n"
     "  --version        print the version and exit\n"
     "  --check-display  exit 0 when a window can be opened, else say so and exit 1\n"
-    "Without --game-dir the game runs from your game folder,\n"
+    "Without --game-dir the game keeps your saves in your game folder,\n"
     "${XDG_DATA_HOME:-~/.local/share}/luminous-card-quest/, made on the first start.\n";
 
-// One game at a time per game folder: two would rewrite each other's pictures as they load them.
+// One game at a time per game folder: two would write each other's save files.
 // False (with a message) when another game holds the folder; the lock is kept until the program ends.
 bool lockFolder(const fs::path& folder) {
     if (lcq::lockGameFolder(folder) != lcq::FolderLock::kInUse) return true;
@@ -49,47 +50,67 @@ bool lockFolder(const fs::path& folder) {
     return false;
 }
 
-// Moves into the folder the game runs from, holding its lock; false (with a message) when it cannot.
-bool enterGameFolder(const char* givenFolder) {
+// Runs from `folder`, which holds the pictures and sounds as well as the saves.
+bool enterOwnFolder(const fs::path& folder) {
     std::error_code ec;
-    if (givenFolder) {
-        fs::current_path(givenFolder, ec);
-        if (ec) std::fprintf(stderr, "lcq: cannot enter %s\n", givenFolder);
-        return !ec && lockFolder(fs::current_path(ec));
+    fs::current_path(folder, ec);
+    if (ec) {
+        std::fprintf(stderr, "lcq: cannot enter %s\n", lcq::utf8Path(folder).c_str());
+        return false;
     }
-    if (const fs::path own = lcq::os::programGameFolder(); !own.empty()) {
-        // Windows: the game is the unpacked folder of lcq.exe, its saves beside its pictures.
-        fs::current_path(own, ec);
-        if (ec) std::fprintf(stderr, "lcq: cannot enter %s\n", lcq::utf8Path(own).c_str());
-        return !ec && lockFolder(fs::current_path(ec));
-    }
-    const fs::path installed = lcq::installedDataFor(lcq::os::programFile());
-    if (installed.empty()) return lockFolder(fs::current_path(ec)); // a game folder of its own
+    const fs::path here = fs::current_path(ec);
+    lcq::setAssetFolder(here);
+    return lockFolder(here);
+}
+
+// Runs from the player's folder, reading the pictures, sounds and texts from `installed`.
+bool enterPlayerFolder(const fs::path& installed) {
     const fs::path folder = lcq::playerGameFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (folder.empty()) {
         std::fprintf(stderr, "lcq: neither XDG_DATA_HOME nor HOME is set, so there is no game folder\n");
         return false;
     }
-    // The lock comes before the folder is refreshed, so that a second game touches nothing.
-    fs::create_directories(folder, ec);
+    // The lock comes before anything in the folder changes, so that a second game touches nothing.
+    std::error_code ec;
+    const bool made = fs::create_directories(folder, ec);
     if (!lockFolder(folder)) return false;
     const lcq::FolderResult result = lcq::prepareGameFolder(installed, folder);
     if (!result.ok) {
         std::fprintf(stderr, "lcq: %s\n", result.error.c_str());
         return false;
     }
-    if (result.action == lcq::FolderAction::Created)
-        std::fprintf(stderr, "lcq: made your game folder %s\n", lcq::utf8Path(folder).c_str());
+    if (made) std::fprintf(stderr, "lcq: made your game folder %s\n", lcq::utf8Path(folder).c_str());
+    if (result.copiesRemoved > 0)
+        std::fprintf(stderr,
+                     "lcq: removed %d copies of the game's pictures, sounds and texts an earlier version had "
+                     "put in %s; the game reads them from %s\n",
+                     result.copiesRemoved, lcq::utf8Path(folder).c_str(), lcq::utf8Path(installed).c_str());
+    if (result.copiesKept > 0)
+        std::fprintf(stderr, "lcq: %d old copies of the game's files in %s could not be removed\n",
+                     result.copiesKept, lcq::utf8Path(folder).c_str());
+    lcq::setAssetFolder(fs::absolute(installed, ec));
     fs::current_path(folder, ec);
     if (ec) std::fprintf(stderr, "lcq: cannot enter %s\n", lcq::utf8Path(folder).c_str());
     return !ec;
+}
+
+// Moves into the folder the game runs from, holding its lock, and names where the pictures and sounds
+// are; false (with a message) when it cannot.
+bool enterGameFolder(const char* givenFolder, const lcq::GameData& installed) {
+    if (givenFolder) return enterOwnFolder(givenFolder);
+    // Windows: the game is the unpacked folder of lcq.exe, its saves beside its pictures.
+    if (const fs::path own = lcq::os::programGameFolder(); !own.empty()) return enterOwnFolder(own);
+    if (installed.place == lcq::DataPlace::kNone) return enterOwnFolder("."); // a game folder of its own
+    return enterPlayerFolder(installed.folder);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     const char* givenFolder = nullptr;
+    const lcq::GameData installed = lcq::installedDataFor(lcq::os::programFile());
     lcq::PlayOptions options;
+    options.noDisplayMessage = lcq::noDisplayMessage(installed.place);
     fs::path watch;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -99,7 +120,7 @@ int main(int argc, char** argv) {
         }
         if (arg == "--check-display") {
             if (lcq::SdlPlatform::displayOpens()) return EXIT_SUCCESS;
-            std::fprintf(stderr, "%s\n", lcq::kNoDisplayMessage);
+            std::fprintf(stderr, "%s\n", options.noDisplayMessage.c_str());
             return EXIT_FAILURE;
         }
         if (arg == "--help") {
@@ -131,7 +152,7 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    if (!enterGameFolder(givenFolder)) return EXIT_FAILURE;
+    if (!enterGameFolder(givenFolder, installed)) return EXIT_FAILURE;
 
-    return watch.empty() ? lcq::playGame(options) : lcq::watchSession(watch);
+    return watch.empty() ? lcq::playGame(options) : lcq::watchSession(watch, options);
 }

@@ -2,7 +2,7 @@
 // the package it loaded) and mounted the player's folder at /save, kept in the browser's storage and
 // read in before this starts. The game runs in the player's folder, as on the desktop: the save files
 // go to its DATA/, the comfort settings beside it, and only they are kept in the storage; the game's
-// own files are found at /game. Sessions are not recorded: the player could not reach the
+// own files are read from /game, the asset folder. Sessions are not recorded: the player could not reach the
 // recordings, and they would fill the storage.
 #include "app/session_app.h"
 #include "platform/game_path.h"
@@ -25,7 +25,7 @@ int main() {
         std::fprintf(stderr, "lcq: the player's folder cannot be used (/save): %s\n", ec.message().c_str());
         return EXIT_FAILURE;
     }
-    lcq::setGameFilesFolder("/game");
+    lcq::setAssetFolder("/game");
     lcq::PlayOptions options;
     options.record = false;
     return lcq::playGame(options);

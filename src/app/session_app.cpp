@@ -7,6 +7,7 @@
 #include "app/session_player.h"
 #include "engine/comfort_file.h"
 #include "lcq_version.h"
+#include "platform/game_folder.h"
 #include "platform/game_path.h"
 #include "platform/os.h"
 #include "platform/sdl_platform.h"
@@ -45,8 +46,8 @@ std::uint32_t newSeed() {
     return device();
 }
 
-// A scratch game folder for a watch: the pictures and sounds linked from the game folder, the save
-// files those of the session.
+// A scratch game folder for a watch: its DATA/ holds the save files of the session. The pictures and
+// sounds are read where they always are (the asset folder).
 struct ScratchFolder {
     fs::path path;
     ~ScratchFolder() {
@@ -55,7 +56,7 @@ struct ScratchFolder {
     }
 };
 
-bool makeScratchFolder(ScratchFolder& scratch, const fs::path& gameDir, const fs::path& saves) {
+bool makeScratchFolder(ScratchFolder& scratch, const fs::path& saves) {
     std::error_code ec;
     // A new folder of a random name in the temporary folder, made by this call alone.
     std::random_device random;
@@ -63,21 +64,15 @@ bool makeScratchFolder(ScratchFolder& scratch, const fs::path& gameDir, const fs
         const fs::path candidate = fs::temp_directory_path() / ("lcq-watch-" + std::to_string(random()));
         if (fs::create_directory(candidate, ec)) scratch.path = candidate;
     }
-    if (scratch.path.empty()) return false;
-    fs::create_directory(scratch.path / "DATA", ec);
-    const std::vector<std::string> saveNames = sessionSaveFileNames();
-    for (fs::directory_iterator it(gameDir / "DATA", ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (std::find(saveNames.begin(), saveNames.end(), name) != saveNames.end()) continue;
-        fs::create_symlink(fs::absolute(it->path()), scratch.path / "DATA" / name, ec);
-        // Windows makes symbolic links only for administrators or in developer mode: copy instead.
-        if (ec) fs::copy_file(it->path(), scratch.path / "DATA" / name, ec);
-        if (ec) return false;
-    }
-    if (fs::exists(gameDir / "SE"))
-        fs::create_directory_symlink(fs::absolute(gameDir / "SE"), scratch.path / "SE", ec);
-    if (ec) return false;
+    if (scratch.path.empty() || !fs::create_directory(scratch.path / "DATA", ec)) return false;
     return saves.empty() || installSaveFiles(saves, scratch.path / "DATA");
+}
+
+SdlPlatformOptions platformOptionsFor(const PlayOptions& options) {
+    SdlPlatformOptions platformOptions;
+    if (!options.noDisplayMessage.empty()) platformOptions.noDisplayMessage = options.noDisplayMessage;
+    platformOptions.windowIcon = utf8Path(resolveAssetPath(kWindowIconFile));
+    return platformOptions;
 }
 
 } // namespace
@@ -89,7 +84,7 @@ const char* programVersion() {
 int playGame(const PlayOptions& options) {
     auto game = std::make_unique<Game>();
     game->languageOverride = options.language;
-    SdlPlatformOptions platformOptions;
+    SdlPlatformOptions platformOptions = platformOptionsFor(options);
     platformOptions.seeded = true; // a seed of our own choosing, so the recording can name it
     platformOptions.seed = newSeed();
     SdlPlatform platform(platformOptions);
@@ -129,7 +124,7 @@ int playGame(const PlayOptions& options) {
     return exitStatus(result);
 }
 
-int watchSession(const fs::path& scriptPath) {
+int watchSession(const fs::path& scriptPath, const PlayOptions& options) {
     std::ifstream in(scriptPath);
     if (!in) {
         std::fprintf(stderr, "lcq: cannot read %s\n", utf8Path(scriptPath).c_str());
@@ -145,7 +140,7 @@ int watchSession(const fs::path& scriptPath) {
         script->saves.empty() ? fs::path() : fs::absolute(scriptPath).parent_path() / script->saves;
     const fs::path gameDir = fs::current_path();
     ScratchFolder scratch;
-    if (!makeScratchFolder(scratch, gameDir, saves)) {
+    if (!makeScratchFolder(scratch, saves)) {
         std::fprintf(stderr, "lcq: cannot prepare a folder to watch %s in\n", utf8Path(scriptPath).c_str());
         return EXIT_FAILURE;
     }
@@ -154,7 +149,7 @@ int watchSession(const fs::path& scriptPath) {
     int result = kExitNoStart;
     {
         auto game = std::make_unique<Game>();
-        SdlPlatformOptions platformOptions;
+        SdlPlatformOptions platformOptions = platformOptionsFor(options);
         platformOptions.scriptedInput = true;
         platformOptions.seeded = true;
         platformOptions.seed = script->seed;

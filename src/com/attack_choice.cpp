@@ -81,13 +81,12 @@ int specialAttacker(const BattleState& b, const ComContext& c) {
     return kNone;
 }
 
-// Card 23's attack bars the items of both sides: worth it against weak blockers.
+// Card 23's attack bars the items of both sides: worth it against weak blockers. A weak enough
+// player for either of its levels sends the first ready card 23, whatever its own level.
 int card23Attacker(const BattleState& b) {
     const int best = maxP(b);
-    return firstComSlot(b, [&](const CharacterCard& card) {
-        return card.number == 23 &&
-               ((isReadyAt(card, kLv1) && best < 500) || (isReadyAt(card, kLv2) && best <= 800));
-    });
+    if (!((isUp(b, 23) && best < 500) || (isUpAtLv2(b, 23) && best <= 800))) return kNone;
+    return firstComSlot(b, [](const CharacterCard& card) { return card.number == 23 && isReady(card); });
 }
 
 bool isPlainCard(const int number) {

@@ -48,12 +48,12 @@ bool openingTurn(const BattleState& b) {
     return b.turnCount <= 2;
 }
 
-// The opening COM levels its card 5 in the first slot at once. It must be ready and paid for: the
-// battle's level-up takes the AP without asking.
+// The opening COM levels its card 5 in the first slot at once, tired or not. The level-up must still
+// be paid for: the battle's level-up takes the AP without asking.
 bool openingLevelUp(const BattleState& b, const ComContext& c) {
     const CharacterCard& first = b.field[kComSide][0];
-    return isOpeningOpponent(c) && openingTurn(b) && first.number == 5 && isReadyAt(first, kLv1) &&
-           c.comLevel >= 6 && canPayLevelUp(b);
+    return isOpeningOpponent(c) && openingTurn(b) && first.cardState != kCardNone && first.number == 5 &&
+           first.level == kLv1 && c.comLevel >= 6 && canPayLevelUp(b);
 }
 
 bool holdsCard14(const BattleState& b) {

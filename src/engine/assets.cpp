@@ -2,12 +2,14 @@
 
 #include "engine/game_texts.h"
 #include "platform/game_path.h"
+#include "platform/os.h"
 #include "platform/platform.h"
 #include "platform/startup_checks.h"
 #include "state/game.h"
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace lcq {
 
@@ -15,16 +17,24 @@ namespace {
 
 ImageFileOpener gOpener = nullptr;
 
-std::FILE* openImageFile(const std::string& path) {
-    return gOpener ? gOpener(path.c_str(), "r+b") : std::fopen(path.c_str(), "r+b");
-}
+// Far above any picture of the game (the largest is a few megabytes): a bigger file is not one of them.
+constexpr std::size_t kLargestPicture = 64u << 20;
 
-// Writes two bytes at the start of the file; false when the file cannot be opened or written.
-bool writeSignature(const std::string& path, const char* two) {
-    std::FILE* f = openImageFile(path);
+// Reads a picture file whole into `bytes`, which keeps its room for the next load (a scene entry loads
+// several pictures). False when the file cannot be opened or read, or is too big to be a picture.
+bool readPictureFile(const std::filesystem::path& file, std::vector<unsigned char>& bytes) {
+    std::FILE* f = gOpener ? gOpener(file, "rb") : os::openFile(file, "rb");
     if (!f) return false;
-    const bool ok = std::fwrite(two, 1, 2, f) == 2;
-    return std::fclose(f) == 0 && ok;
+    bytes.clear();
+    unsigned char chunk[64 * 1024];
+    bool ok = true;
+    for (std::size_t n; ok && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) {
+        ok = bytes.size() + n <= kLargestPicture;
+        if (ok) bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    ok = ok && !std::ferror(f);
+    std::fclose(f);
+    return ok;
 }
 
 // The five effects a battle keeps in memory, in the order the battle refers to them.
@@ -37,15 +47,17 @@ void setImageFileOpener(ImageFileOpener opener) {
 }
 
 int loadImageFile(Platform& p, std::string_view path) {
-    const std::string file = resolveGamePath(path).string();
+    static std::vector<unsigned char> bytes;
+    const std::filesystem::path file = resolveAssetPath(path);
     int handle = -1;
-    if (writeSignature(file, "BM")) {
-        handle = p.LoadImage(path);
-        writeSignature(file, "  ");
+    if (readPictureFile(file, bytes) && bytes.size() >= 2) {
+        bytes[0] = 'B';
+        bytes[1] = 'M';
+        handle = p.LoadImageFromMemory(path, bytes.data(), bytes.size());
     }
     if (handle < 0)
         std::fprintf(stderr, "lcq: cannot load picture %.*s (%s): %s\n", int(path.size()), path.data(),
-                     file.c_str(), pictureProblem(file).c_str());
+                     utf8Path(file).c_str(), pictureProblem(file).c_str());
     return handle;
 }
 

@@ -2,6 +2,7 @@
 // Pictures and sounds: the picture loader with the game's on-disk header convention, the shared
 // sound-effect slot, the five battle sounds held in memory, and background music by scene.
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 
 namespace lcq {
@@ -10,9 +11,10 @@ class Platform;
 struct Game;
 struct Sprite;
 
-// Loads a picture whose file starts with two spaces instead of "BM": the signature is restored for
-// the load and the two spaces written back after it. Returns the handle, or -1 (a file that cannot be
-// opened for writing is left untouched). A failure is reported on standard error with the file's name.
+// Loads a picture whose file starts with two spaces instead of "BM": the file is read, the signature
+// restored in memory and the picture loaded from there, so the file itself is never written (an
+// installed game's pictures are read-only). Returns the handle, or -1; a failure is reported on
+// standard error with the file's name and the reason.
 int loadImageFile(Platform& p, std::string_view path);
 
 // Loads a picture into a sprite slot. On failure the slot holds -1, the game is asked to quit after
@@ -27,9 +29,9 @@ bool loadBackdrop(Game& g, Platform& p, const char* path);
 // is left alone.
 void releaseSlotPicture(Game& g, Platform& p, Sprite& slot);
 
-// Tests replace how picture files are opened, to see what happens when one cannot be written.
-using ImageFileOpener = std::FILE* (*)(const char* path, const char* mode);
-void setImageFileOpener(ImageFileOpener opener); // nullptr restores fopen
+// Tests replace how picture files are opened, to see what happens when one cannot be read.
+using ImageFileOpener = std::FILE* (*)(const std::filesystem::path& path, const char* mode);
+void setImageFileOpener(ImageFileOpener opener); // nullptr restores os::openFile
 
 // Plays a sound file once in the shared slot; it cuts off the effect that was still playing.
 void playEffect(Platform& p, std::string_view path);

@@ -29,7 +29,7 @@ void applyLanguage(Game& g, Platform& p, const Language language) {
     MessageCatalogue catalogue;
     if (language != Language::kJapanese) {
         const std::filesystem::path file =
-            resolveGamePath("LANG\\" + std::string(languageCode(language)) + ".mo");
+            resolveAssetPath("LANG\\" + std::string(languageCode(language)) + ".mo");
         if (!catalogue.readFile(file))
             std::fprintf(stderr, "lcq: cannot read the %s texts from %s: the game shows its Japanese texts\n",
                          std::string(languageCode(language)).c_str(), utf8Path(file).c_str());
@@ -45,7 +45,7 @@ std::string localisedPicture(const Game& g, const std::string_view path) {
     if (name.substr(0, 5) != "DATA\\") return std::string(path);
     std::string local = languageFolder(g.texts.language()) + "\\" + std::string(name.substr(5));
     std::error_code ec;
-    return std::filesystem::exists(resolveGamePath(local), ec) ? local : std::string(path);
+    return std::filesystem::exists(resolveAssetPath(local), ec) ? local : std::string(path);
 }
 
 int textX(Game& g, Platform& p, const Msg& m, const std::string_view shown, const int x) {

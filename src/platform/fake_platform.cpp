@@ -19,11 +19,16 @@ void FakePlatform::FlipScreen() {
 }
 
 int FakePlatform::LoadImage(std::string_view path) {
-    imageLoads.emplace_back(path);
-    std::ifstream in(resolveGamePath(path), std::ios::binary);
-    char sig[2] = {0, 0};
-    if (!in.read(sig, 2) || sig[0] != 'B' || sig[1] != 'M') return -1;
-    images_.push_back({std::string(path), true});
+    std::ifstream in(resolveAssetPath(path), std::ios::binary);
+    unsigned char sig[2] = {0, 0};
+    in.read(reinterpret_cast<char*>(sig), 2);
+    return LoadImageFromMemory(path, sig, std::size_t(in.gcount()));
+}
+
+int FakePlatform::LoadImageFromMemory(std::string_view name, const unsigned char* bytes, std::size_t size) {
+    imageLoads.emplace_back(name);
+    if (size < 2 || bytes[0] != 'B' || bytes[1] != 'M') return -1;
+    images_.push_back({std::string(name), true});
     return int(images_.size() - 1);
 }
 

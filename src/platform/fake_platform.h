@@ -1,7 +1,7 @@
 #pragma once
 // The test double: records what the game drew, played and asked, serves scripted input, virtual time
-// and seeded random numbers. Pictures load when the file exists and starts with "BM", which is how
-// tests see that the loader restored the bitmap signature before loading.
+// and seeded random numbers. Pictures load when their bytes start with "BM", which is how tests see
+// that the loader restored the bitmap signature before loading.
 #include "platform/platform.h"
 
 #include <array>
@@ -56,6 +56,7 @@ class FakePlatform final : public Platform {
 
     void SetColorKey(int, int, int) override {}
     int LoadImage(std::string_view path) override;
+    int LoadImageFromMemory(std::string_view name, const unsigned char* bytes, std::size_t size) override;
     void DeleteAllImages() override;
     void DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, int handle, bool transparent,
                        bool mirror) override;
@@ -99,8 +100,9 @@ class FakePlatform final : public Platform {
     // What the game drew since the last ClearScreen, and what it asked of the sound service ever.
     std::vector<DrawCall> draws;
     std::vector<SoundCall> sounds;
-    std::vector<std::string> imageLoads; // every LoadImage path, in order, including failures
-    std::vector<int> waits;              // every WaitMillis
+    std::vector<std::string>
+        imageLoads;         // every picture loaded (its path or name), in order, including failures
+    std::vector<int> waits; // every WaitMillis
     int flips = 0;
     int shutdowns = 0;
     int initResult = 0;

@@ -22,6 +22,9 @@ class ForwardingPlatform : public Platform {
     Color MakeColor(int r, int g, int b) override { return inner_.MakeColor(r, g, b); }
     void SetColorKey(int r, int g, int b) override { inner_.SetColorKey(r, g, b); }
     int LoadImage(std::string_view path) override { return inner_.LoadImage(path); }
+    int LoadImageFromMemory(std::string_view name, const unsigned char* bytes, std::size_t size) override {
+        return inner_.LoadImageFromMemory(name, bytes, size);
+    }
     void DeleteAllImages() override { inner_.DeleteAllImages(); }
     void DrawImageRect(int x, int y, int sx, int sy, int w, int h, int handle, bool t, bool m) override {
         inner_.DrawImageRect(x, y, sx, sy, w, h, handle, t, m);

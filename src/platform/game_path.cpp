@@ -30,35 +30,35 @@ std::filesystem::path findEntry(const std::filesystem::path& dir, const std::str
     return {};
 }
 
-// `written` (relative) found part by part in `base` ignoring case, or empty.
-std::filesystem::path findIn(const std::filesystem::path& base, const std::filesystem::path& written) {
+// The name found below `base` (the working folder when empty), part by part, ignoring case.
+std::filesystem::path resolveBelow(const std::filesystem::path& base, std::string_view gameName) {
+    const std::filesystem::path written(normalise(gameName));
+    const std::filesystem::path asWritten = base.empty() ? written : base / written;
     std::error_code ec;
-    if (std::filesystem::exists(base / written, ec)) return base / written;
-    std::filesystem::path found = base;
-    for (const auto& part : written) {
+    if (std::filesystem::exists(asWritten, ec)) return asWritten;
+
+    std::filesystem::path found = written.is_absolute() ? written.root_path() : base;
+    for (const auto& part : written.relative_path()) {
         found = findEntry(found, part.string());
-        if (found.empty()) return {};
+        if (found.empty()) return asWritten;
     }
     return found;
 }
 
-std::filesystem::path gGameFilesFolder;
+std::filesystem::path gAssetFolder;
 
 } // namespace
 
-std::filesystem::path resolveGamePath(std::string_view gameName) {
-    const std::filesystem::path asWritten(normalise(gameName));
-    if (asWritten.is_absolute()) {
-        const std::filesystem::path found = findIn(asWritten.root_path(), asWritten.relative_path());
-        return found.empty() ? asWritten : found;
-    }
-    std::filesystem::path found = findIn({}, asWritten);
-    if (found.empty() && !gGameFilesFolder.empty()) found = findIn(gGameFilesFolder, asWritten);
-    return found.empty() ? asWritten : found;
+void setAssetFolder(const std::filesystem::path& folder) {
+    gAssetFolder = folder;
 }
 
-void setGameFilesFolder(const std::filesystem::path& folder) {
-    gGameFilesFolder = folder;
+const std::filesystem::path& assetFolder() {
+    return gAssetFolder;
+}
+
+std::filesystem::path resolveAssetPath(std::string_view gameName) {
+    return resolveBelow(gAssetFolder, gameName);
 }
 
 std::string utf8Path(const std::filesystem::path& path) {

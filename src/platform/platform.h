@@ -1,6 +1,7 @@
 #pragma once
 // The operations the game uses to draw, play sound and read input. The game never reaches past
 // this interface; the SDL2 implementation, the headless mode and the test double all provide it.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -59,6 +60,9 @@ class Platform {
     }
     virtual void SetColorKey(int r, int g, int b) = 0;
     virtual int LoadImage(std::string_view path) = 0; // handle, or -1
+    // A picture already read into memory (a bitmap file's bytes); `name` names it in messages and
+    // records. Handle, or -1.
+    virtual int LoadImageFromMemory(std::string_view name, const unsigned char* bytes, std::size_t size) = 0;
     virtual void DeleteAllImages() = 0;
     virtual void DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, int handle, bool transparent,
                                bool mirror) = 0;

@@ -1,9 +1,10 @@
-// The SDL platform's pictures: loading the game's bitmaps with the colour key, drawing them plain,
-// stretched and rotated, boxes, and the blend mode.
+// The SDL platform's pictures: loading the game's bitmaps (from their file or from memory) with the
+// colour key, drawing them plain, stretched and rotated, boxes, and the blend mode.
 #include "platform/game_path.h"
 #include "platform/sdl_platform_impl.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -13,12 +14,9 @@ namespace lcq {
 namespace {
 
 // Without drawing a picture is only checked: a bitmap's signature and a sane size in its header.
-bool readBitmapHeader(const std::filesystem::path& file, int& width, int& height) {
-    SDL_RWops* f = SDL_RWFromFile(utf8Path(file).c_str(), "rb");
-    if (!f) return false;
+bool readBitmapHeader(SDL_RWops* f, int& width, int& height) {
     unsigned char h[26] = {};
     const bool read = SDL_RWread(f, h, 1, sizeof h) == sizeof h;
-    SDL_RWclose(f);
     if (!read || h[0] != 'B' || h[1] != 'M') return false;
     auto le32 = [&h](int at) {
         return std::int32_t(h[at] | h[at + 1] << 8 | h[at + 2] << 16 | h[at + 3] << 24);
@@ -26,6 +24,43 @@ bool readBitmapHeader(const std::filesystem::path& file, int& width, int& height
     width = le32(18);
     height = std::abs(le32(22));
     return width > 0 && width <= 16384 && height > 0 && height <= 16384;
+}
+
+// Decodes a bitmap from `source` (closed here) into a new image handle; -1 when it is not one.
+int loadImageFrom(SdlPlatform::Impl& m, std::string_view name, SDL_RWops* source) {
+    if (!source) return -1;
+    SdlImage img;
+    img.live = true;
+    img.name = std::string(name);
+    if (m.renderer) {
+        SDL_Surface* loaded = SDL_LoadBMP_RW(source, 1);
+        if (!loaded) return -1;
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+        SDL_FreeSurface(loaded);
+        if (!surface) return -1;
+        SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, m.key.r, m.key.g, m.key.b));
+        img.surface = surface;
+        img.keyed = SDL_CreateTextureFromSurface(m.renderer, surface);
+        img.width = surface->w;
+        img.height = surface->h;
+        if (!img.keyed) {
+            SDL_FreeSurface(surface);
+            return -1;
+        }
+    } else {
+        const bool read =
+            m.initialised && !m.options.drawing && readBitmapHeader(source, img.width, img.height);
+        SDL_RWclose(source);
+        if (!read) return -1;
+    }
+    for (std::size_t i = 0; i < m.images.size(); ++i) {
+        if (!m.images[i].live) {
+            m.images[i] = std::move(img);
+            return int(i);
+        }
+    }
+    m.images.push_back(std::move(img));
+    return int(m.images.size() - 1);
 }
 
 } // namespace
@@ -68,37 +103,12 @@ void SdlPlatform::SetColorKey(int r, int g, int b) {
 }
 
 int SdlPlatform::LoadImage(std::string_view path) {
-    Impl& m = *impl_;
-    const std::filesystem::path file = resolveGamePath(path);
-    SdlImage img;
-    img.live = true;
-    img.name = std::string(path);
-    if (m.renderer) {
-        SDL_Surface* loaded = SDL_LoadBMP(utf8Path(file).c_str());
-        if (!loaded) return -1;
-        SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-        SDL_FreeSurface(loaded);
-        if (!surface) return -1;
-        SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, m.key.r, m.key.g, m.key.b));
-        img.surface = surface;
-        img.keyed = SDL_CreateTextureFromSurface(m.renderer, surface);
-        img.width = surface->w;
-        img.height = surface->h;
-        if (!img.keyed) {
-            SDL_FreeSurface(surface);
-            return -1;
-        }
-    } else if (!m.initialised || m.options.drawing || !readBitmapHeader(file, img.width, img.height)) {
-        return -1;
-    }
-    for (std::size_t i = 0; i < m.images.size(); ++i) {
-        if (!m.images[i].live) {
-            m.images[i] = std::move(img);
-            return int(i);
-        }
-    }
-    m.images.push_back(std::move(img));
-    return int(m.images.size() - 1);
+    return loadImageFrom(*impl_, path, SDL_RWFromFile(utf8Path(resolveAssetPath(path)).c_str(), "rb"));
+}
+
+int SdlPlatform::LoadImageFromMemory(std::string_view name, const unsigned char* bytes, std::size_t size) {
+    const int length = int(std::min<std::size_t>(size, INT_MAX));
+    return loadImageFrom(*impl_, name, SDL_RWFromConstMem(bytes, length));
 }
 
 void SdlPlatform::DeleteAllImages() {

@@ -5,6 +5,7 @@
 // benchmarks drive the real drawing code.
 #include "platform/os.h"
 #include "platform/platform.h"
+#include "platform/startup_checks.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,9 @@ struct SdlPlatformOptions {
     bool touchGestures = touchGesturesByDefault();
     std::string fontPath = os::defaultFontPath();
     std::string screenshotDir = "screenshots"; // where F12 saves PNG files
+    std::string windowIcon;                    // a PNG file (UTF-8 path) for the window's icon; empty: none
+    // What the game says when it finds no display, fitting how it was started.
+    std::string noDisplayMessage = lcq::noDisplayMessage(DataPlace::kNone);
 };
 
 struct StartedSound {
@@ -60,6 +64,7 @@ class SdlPlatform final : public Platform {
 
     void SetColorKey(int r, int g, int b) override;
     int LoadImage(std::string_view path) override;
+    int LoadImageFromMemory(std::string_view name, const unsigned char* bytes, std::size_t size) override;
     void DeleteAllImages() override;
     void DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, int handle, bool transparent,
                        bool mirror) override;

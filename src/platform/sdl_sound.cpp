@@ -72,7 +72,7 @@ void SdlPlatform::Impl::logSound(std::string_view name, int playType) {
 int SdlPlatform::LoadSound(std::string_view path, int, int) {
     Impl& m = *impl_;
     if (!m.audioOpen) return -1;
-    const std::filesystem::path file = resolveGamePath(path);
+    const std::filesystem::path file = resolveAssetPath(path);
     Mix_Chunk* chunk = Mix_LoadWAV(utf8Path(file).c_str());
     if (!chunk) {
         m.noteMissingSound(path);
@@ -111,7 +111,7 @@ void SdlPlatform::PlaySoundFile(std::string_view path, int playType) {
     if (!m.audioOpen) return;
     Mix_HaltChannel(kFileSlotChannel);
     if (m.fileSlotChunk) Mix_FreeChunk(m.fileSlotChunk);
-    m.fileSlotChunk = Mix_LoadWAV(utf8Path(resolveGamePath(path)).c_str());
+    m.fileSlotChunk = Mix_LoadWAV(utf8Path(resolveAssetPath(path)).c_str());
     if (!m.fileSlotChunk) {
         m.noteMissingSound(path);
         return;

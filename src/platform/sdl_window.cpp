@@ -1,5 +1,6 @@
-// The SDL platform's window: start and shutdown, the 768x480 picture scaled into a resizable window
-// (or drawn off-screen when headless), full screen, presenting a frame and screenshots.
+// The SDL platform's window: start and shutdown (finding the display, the window's class and icon), the
+// 768x480 picture scaled into a resizable window (or drawn off-screen when headless), full screen,
+// presenting a frame and screenshots.
 #include "platform/letterbox.h"
 #include "platform/sdl_platform_impl.h"
 #include "platform/startup_checks.h"
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <string>
 
 namespace lcq {
 
@@ -34,11 +36,65 @@ void SdlPlatform::SetWindowCaption(std::string_view utf8) {
 void SdlPlatform::SetScreenMode(int, int, int, int) {}
 void SdlPlatform::SetWindowedMode(bool) {}
 
+namespace {
+
+// The desktop entry's StartupWMClass and the installed game's id.
+constexpr char kWindowClass[] = "org.luminouscardquest.LuminousCardQuest";
+
+// The window's icon from a PNG file; a file that is missing leaves the system's own (on Windows, the
+// icon lcq.exe carries).
+void setWindowIcon(SDL_Window* window, const std::string& file) {
+    if (file.empty()) return;
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+bool showsWindows(const char* requestedDriver) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && !refusesVideoDriver(driver, requestedDriver);
+}
+
+// Starts SDL's video on a driver that shows the window. SDL's own choice comes first; when it falls
+// through to a driver that shows nothing while the environment names a display, that display's driver
+// is asked for by name again after short waits, so that a display that turned one connection away is
+// still found. A driver the player named (SDL_VIDEODRIVER) is taken as it is. False when video did
+// not start at all (SDL's error says why); true with a refused driver when no display opened.
+bool startVideo(const char* requestedDriver) {
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (requestedDriver && *requestedDriver) return started;
+    if (started && showsWindows(requestedDriver)) return true;
+    const std::string drivers = displayDriversToRetry(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    if (drivers.empty()) return started;
+    const std::string sdlChoice = started ? SDL_GetCurrentVideoDriver() : SDL_GetError();
+    int attempts = 1;
+    for (const int wait : kDisplayRetryMillis) {
+        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Delay(Uint32(wait));
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        const bool again = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        ++attempts;
+        if (again) {
+            std::fprintf(stderr, "lcq: the display opened on attempt %d (SDL first chose %s)\n", attempts,
+                         sdlChoice.c_str());
+            return true;
+        }
+    }
+    // As SDL left it without the display: its fallback, which the caller refuses.
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+} // namespace
+
 bool SdlPlatform::displayOpens() {
     const char* requestedDriver = std::getenv("SDL_VIDEODRIVER");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    bool opens = !refusesVideoDriver(driver ? driver : "", requestedDriver);
+    if (!startVideo(requestedDriver)) {
+        SDL_Quit();
+        return false;
+    }
+    bool opens = showsWindows(requestedDriver);
     if (opens) {
         SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
         opens = window != nullptr;
@@ -68,15 +124,23 @@ int SdlPlatform::InitPlatform() {
     // Stretched sprites are drawn nearest-neighbour, as the game's pictures are pixel art; only the
     // finished 768x480 picture is smoothed when the window scales it.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // On Windows the window is sized in the desktop's scaled units, as the manifest declares the game
+    // aware of the display's scale: the picture stays as large as the desktop's other windows, and sharp.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
+    // The window's class (X11) and application id (Wayland), which the desktop entry names
+    // (StartupWMClass), so that the desktop shows the game's name and icon for the window. SDL reads
+    // them from the environment; one the player set is kept.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
+    if (SDL_Init(SDL_INIT_EVENTS) != 0 || !startVideo(m.options.headless ? "dummy" : requestedDriver)) {
         std::fprintf(stderr, "lcq: cannot start the display: %s\n", SDL_GetError());
+        SDL_Quit();
         return -1;
     }
     m.sdlStarted = true;
     // Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!m.options.headless && refusesVideoDriver(driver ? driver : "", requestedDriver)) {
-        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+    if (!m.options.headless && !showsWindows(requestedDriver)) {
+        std::fprintf(stderr, "%s\n", m.options.noDisplayMessage.c_str());
         ShutdownPlatform();
         return -1;
     }
@@ -91,6 +155,7 @@ int SdlPlatform::InitPlatform() {
         m.window = SDL_CreateWindow(m.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     kGameWidth, kGameHeight, kSdlSystem.windowFlags);
         if (m.window) {
+            setWindowIcon(m.window, m.options.windowIcon);
             m.renderer = SDL_CreateRenderer(m.window, -1,
                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                                 SDL_RENDERER_TARGETTEXTURE);

@@ -23,8 +23,8 @@ bool loadWallPicture(Game& g, Platform& p, Sprite& slot, const char* path, int x
                      int height) {
     slot.image = p.LoadImage(localisedPicture(g, path));
     if (slot.image < 0) {
-        const std::string file = resolveGamePath(path).string();
-        std::fprintf(stderr, "lcq: cannot load picture %s (%s): %s\n", path, file.c_str(),
+        const std::filesystem::path file = resolveAssetPath(path);
+        std::fprintf(stderr, "lcq: cannot load picture %s (%s): %s\n", path, utf8Path(file).c_str(),
                      pictureProblem(file).c_str());
         g.shell.quitRequested = 1;
         g.shell.pictureFailed = 1;

@@ -171,6 +171,10 @@ std::vector<AttackCase> pickCases() {
          Pos().player(0, 21, kLv1, kCardReady, 900).com(0, 13).com(1, 23, kLv2),
          {{3, 0}},
          0},
+        {"Card23FirstReadyOneWhicheverLevelMeetsItsBound",
+         Pos().player(0, 21, kLv1, kCardReady, 600).com(0, 13).com(1, 23).com(2, 23, kLv2),
+         {},
+         1},
 
         // Plain attackers of a level-6 COM.
         {"PlainAttackerDrawn", plainField(), {{3, 0}, {3, 1}}, 1},

@@ -1,5 +1,6 @@
 // Whatever the COM decides in any position must be something the battle can carry out: a summon the
-// COM can pay into a free slot, a level-up of a ready LV1 card it can pay, an item it still holds, an
+// COM can pay into a free slot, a level-up of a ready LV1 card it can pay (card 5's opening level-up
+// also of a tired one), an item it still holds, an
 // attacker or blocker that was ready. Thousands of random positions from a fixed seed, each decided
 // with the platform's seeded random numbers; every decision also ends (no draw loop spins).
 #include "com/com.h"
@@ -126,7 +127,11 @@ void expectLegalMainStep(const BattleState& before, const BattleState& after, in
         ASSERT_GE(after.stepIndex, 0);
         ASSERT_LT(after.stepIndex, kFieldSlots);
         const CharacterCard& card = before.field[kComSide][after.stepIndex];
-        EXPECT_EQ(card.cardState, kCardReady);
+        // The opening level-up of card 5 in the first slot does not wait for the card to be ready.
+        if (after.stepIndex == 0 && card.number == 5 && before.turnCount <= 2)
+            EXPECT_NE(card.cardState, kCardNone);
+        else
+            EXPECT_EQ(card.cardState, kCardReady);
         EXPECT_EQ(card.level, 0);
         EXPECT_NE(card.number, 12);
         EXPECT_TRUE(canPayLevelUp(before));

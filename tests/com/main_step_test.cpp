@@ -73,6 +73,8 @@ std::vector<MainStepCase> mainStepCases() {
         {"OpeningLevelUpOnlyInTurns1And2", openingCard5(5).turn(3), {{16, 16}}, kComPass, -1},
         {"OpeningLevelUpOnlyAtLevel6", openingCard5(5).level(5), {}, kComItem, 0},
         {"OpeningLevelUpNeedsTheAp", openingCard5(5).comAp(1), {}, kComItem, 0},
+        {"OpeningLevelUpOfATiredCard5", openingCard5(5).com(0, 5, kLv1, kCardTired), {}, kComLevelUp, 0},
+        {"OpeningLevelUpNotAtLv2", openingCard5(5).com(0, 5, kLv2), {}, kComItem, 0},
 
         // The opening item, unless card 14 is in the COM's cards.
         {"OpeningItem", Pos().level(5).turn(1), {}, kComItem, 0},

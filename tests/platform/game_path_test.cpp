@@ -7,6 +7,7 @@
 namespace lcq {
 namespace {
 
+// Without an asset folder names are found in the working folder (the test's game folder).
 class GamePathTest : public lcq::testing::GameFolderTest {};
 
 TEST_F(GamePathTest, FindsFilesWrittenTheGamesWay) {
@@ -26,37 +27,34 @@ TEST_F(GamePathTest, FindsFilesWrittenTheGamesWay) {
         {"nowhere\\at\\all", "nowhere/at/all"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(resolveGamePath(c.written).string(), c.found) << c.written;
+        EXPECT_EQ(resolveAssetPath(c.written).string(), c.found) << c.written;
 }
 
-// In the browser the current folder is the player's (the save files only) and the game's own files lie
-// in another folder: a name is looked for in the player's folder first, then among the game's files.
-TEST_F(GamePathTest, LooksAmongTheGamesOwnFilesAfterThePlayersFolder) {
-    const std::filesystem::path gameFiles = folder / "game";
-    std::filesystem::create_directories(gameFiles / "DATA" / "HLP");
-    std::filesystem::create_directories(gameFiles / "SE");
-    std::ofstream(gameFiles / "DATA" / "bg00") << "  ";
-    std::ofstream(gameFiles / "DATA" / "HLP" / "h01") << "  ";
-    std::ofstream(gameFiles / "DATA" / "SH00") << "  ";
-    std::ofstream(gameFiles / "SE" / "03") << "RIFF";
-    writePicture("SH00"); // the player's folder has one of its own
-    setGameFilesFolder(gameFiles);
+// The pictures and sounds are found in the asset folder, whatever the working folder holds; without an
+// asset folder, in the working folder (as above).
+TEST_F(GamePathTest, FindsPicturesAndSoundsInTheAssetFolder) {
+    const std::filesystem::path installed = folder / "install";
+    std::filesystem::create_directories(installed / "DATA" / "HLP");
+    std::filesystem::create_directories(installed / "SE");
+    std::ofstream(installed / "DATA" / "SH00") << "  ";
+    std::ofstream(installed / "DATA" / "HLP" / "help01") << "  ";
+    std::ofstream(installed / "SE" / "03") << "RIFF";
+    writePicture("SH00"); // a file of the same name in the working folder is not the one read
+    setAssetFolder(installed);
     struct Case {
         const char* written;
         std::filesystem::path found;
     };
     const Case cases[] = {
-        {"DATA\\bg00", gameFiles / "DATA/bg00"},
-        {"data\\BG00", gameFiles / "DATA/bg00"},
-        {".\\DATA\\hlp\\H01", gameFiles / "DATA/HLP/h01"},
-        {".\\SE\\03", gameFiles / "SE/03"},
-        {"DATA\\sh00", "DATA/SH00"},
-        {"DATA\\pdata0", "DATA/pdata0"}, // a save file not yet written: where it will be written
+        {"DATA\\sh00", installed / "DATA/SH00"},
+        {".\\data\\hlp\\HELP01", installed / "DATA/HLP/help01"},
+        {"SE\\03", installed / "SE/03"},
+        {"DATA\\missing", installed / "DATA/missing"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(resolveGamePath(c.written), c.found) << c.written;
-    setGameFilesFolder({});
-    EXPECT_EQ(resolveGamePath("DATA\\bg00"), "DATA/bg00");
+        EXPECT_EQ(resolveAssetPath(c.written), c.found) << c.written;
+    setAssetFolder({});
+    EXPECT_EQ(resolveAssetPath("DATA\\sh00").string(), "DATA/SH00") << "no asset folder: the working one";
 }
 
 } // namespace

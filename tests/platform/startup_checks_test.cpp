@@ -1,5 +1,6 @@
-// The start-up checks' rules and messages: which video drivers are refused, the folder lock, and
-// the causes named for a font or picture that cannot be loaded.
+// The start-up checks' rules and messages: which video drivers are refused and which displays are asked
+// for again, the advice without a display, the folder lock, and the causes named for a font or picture
+// that cannot be loaded.
 #include "game_folder_fixture.h"
 #include "platform/startup_checks.h"
 
@@ -32,6 +33,46 @@ TEST_P(VideoDriverTest, OnlyADriverThatShowsNothingAndWasNotAskedForIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, VideoDriverTest, ::testing::ValuesIn(kDriverCases));
+
+struct RetryCase {
+    const char* display;        // DISPLAY, or nullptr when unset
+    const char* waylandDisplay; // WAYLAND_DISPLAY, or nullptr when unset
+    const char* drivers;
+};
+
+// clang-format off
+const RetryCase kRetryCases[] = {
+    {":0", nullptr, "x11"},           {nullptr, "wayland-0", "wayland"}, {":0", "wayland-0", "x11,wayland"},
+    {nullptr, nullptr, ""},           {"", "", ""},                      {"", "wayland-1", "wayland"},
+};
+// clang-format on
+
+TEST(DisplayRetry, AsksAgainForTheDisplaysTheEnvironmentNames) {
+    for (const RetryCase& c : kRetryCases)
+        EXPECT_EQ(displayDriversToRetry(c.display, c.waylandDisplay), c.drivers)
+            << (c.display ? c.display : "(unset)") << " "
+            << (c.waylandDisplay ? c.waylandDisplay : "(unset)");
+}
+
+// Each way of starting the game gets advice it can follow: ./play only where ./play built the game.
+TEST(NoDisplayMessage, FitsHowTheGameWasStarted) {
+    struct Case {
+        DataPlace place;
+        const char* says;
+        bool mentionsPlay;
+    };
+    const Case cases[] = {
+        {DataPlace::kBuildTree, "xvfb-run -a ./play", true},
+        {DataPlace::kInstalled, "game menu", false},
+        {DataPlace::kNone, "desktop session", false},
+    };
+    for (const Case& c : cases) {
+        const std::string message = noDisplayMessage(c.place);
+        EXPECT_EQ(message.rfind("No display found: ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        EXPECT_EQ(message.find("./play") != std::string::npos, c.mentionsPlay) << message;
+    }
+}
 
 class StartupCheckTest : public testing::GameFolderTest {};
 

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# The game program and ./play at start: no display, a second game on one folder, SIGHUP, the wrong
+# The game program and ./play at start: no display (and the advice that fits how the game was started),
+# a display that turns a connection away, a second game on one folder, SIGHUP, the wrong
 # working folder, a missing or damaged picture, and ./play's game folder without HOME or with a relative
 # XDG_DATA_HOME. Each case names itself when it fails.
 # Usage: startup_test.sh GAME_PROGRAM GAME_TEMPLATE CHECKOUT
 set -u
 game="$1" template="$2" checkout="$3"
 work="$(mktemp -d)"
-first=""
+first="" xvfb="" gatepid=""
 cleanup() {
   [ -n "$first" ] && kill -KILL "$first" 2>/dev/null
+  [ -n "$gatepid" ] && kill "$gatepid" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -37,6 +40,37 @@ while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
 out="$(cd "$folder" && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:$dead timeout 30 ./lcq --check-display 2>&1)"
 status=$?
 [ "$status" -eq 1 ] || fail "--check-display on a dead display: exit status $status, expected 1"
+# The build ./play made advises ./play; a game elsewhere does not.
+out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 "$game" --check-display 2>&1)"
+case "$out" in *"xvfb-run -a ./play"*) ;; *) fail "--check-display of ./play's build: advice: $out" ;; esac
+case "$(cd "$folder" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 ./lcq --check-display 2>&1)" in
+  *"./play"*) fail "--check-display outside the checkout speaks of ./play" ;;
+esac
+# A display that turns the first connection away, as a busy X server may: SDL falls through to its
+# off-screen driver, and the game must ask for the display again rather than say there is none.
+if command -v Xvfb >/dev/null && command -v python3 >/dev/null; then
+  real=4400
+  while [ -e "/tmp/.X11-unix/X$real" ] || [ -e "/tmp/.X$real-lock" ]; do real=$((real + 1)); done
+  gate=$((real + 1))
+  while [ -e "/tmp/.X11-unix/X$gate" ] || [ -e "/tmp/.X$gate-lock" ]; do gate=$((gate + 1)); done
+  Xvfb ":$real" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  python3 "$(dirname "$0")/x_gate.py" "$gate" "$real" >"$work/gate.log" 2>&1 &
+  gatepid=$!
+  for _ in $(seq 100); do
+    [ -S "/tmp/.X11-unix/X$real" ] && grep -q ready "$work/gate.log" && break
+    sleep 0.1
+  done
+  out="$(cd "$folder" && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=":$gate" timeout 30 ./lcq --check-display 2>&1)"
+  status=$?
+  [ "$status" -eq 0 ] || fail "a display that turned one connection away was not found (status $status): $out"
+  case "$out" in *"opened on attempt 2"*) ;; *) fail "the display was not asked for again: $out" ;; esac
+  kill "$gatepid" "$xvfb" 2>/dev/null
+  wait "$gatepid" "$xvfb" 2>/dev/null
+  gatepid="" xvfb=""
+else
+  echo "startup_test: Xvfb or python3 missing: the display retry is not checked" >&2
+fi
 # A driver asked for by name is the player's choice.
 (cd "$folder" && SDL_VIDEODRIVER=dummy timeout 30 ./lcq --check-display) ||
   fail "--check-display with SDL_VIDEODRIVER=dummy refused"

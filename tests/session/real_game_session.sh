@@ -4,7 +4,8 @@
 # stand, the deck and stage choice and the first clicks of a battle, then Left Shift + F4. The game
 # records the session into replays/; the replay driver then plays the recording in a fresh copy of the
 # game folder: it must end on the scene and step the game ended on (the recording checks them) with
-# every save file the same, byte for byte, and the session must have changed the save files.
+# every save file the same, byte for byte, and the session must have changed the save files. The
+# window's class and icon are checked with xprop where it is installed.
 # Usage: real_game_session.sh GAME REPLAY_DRIVER GAME_TEMPLATE SAVES_FOLDER [KEEP_FOLDER]
 # With KEEP_FOLDER the recording (and, where ImageMagick's import is installed, window shots) are kept.
 # Exits 77 (skipped) when xvfb-run or xdotool is missing.
@@ -28,6 +29,13 @@ game="$1" shots="$2"
 pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -1)
 [ -n "$wid" ] || { echo "real_game_session: the game's window did not appear" >&2; kill "$pid"; exit 1; }
+# The window's class is the one the desktop entry names (StartupWMClass), and it carries the game's icon.
+if command -v xprop >/dev/null; then
+  xprop -id "$wid" WM_CLASS | grep -q '= "org.luminouscardquest.LuminousCardQuest", "org.luminouscardquest.LuminousCardQuest"$' ||
+    { echo "real_game_session: the window's class: $(xprop -id "$wid" WM_CLASS)" >&2; kill "$pid"; exit 1; }
+  xprop -id "$wid" _NET_WM_ICON | grep -q "Icon (64 x 64)" ||
+    { echo "real_game_session: the window has no icon: $(xprop -id "$wid" _NET_WM_ICON | head -1)" >&2; kill "$pid"; exit 1; }
+fi
 n=0
 shot() { [ -n "$shots" ] && command -v import >/dev/null && import -window "$wid" "$shots/$(printf %02d $n)-$1.png"; n=$((n + 1)); }
 # A player's click: the pointer moves, then the button is held for a few frames.

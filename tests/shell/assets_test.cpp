@@ -3,11 +3,15 @@
 #include "engine/scene_machine.h"
 #include "game_folder_fixture.h"
 #include "platform/fake_platform.h"
+#include "platform/game_path.h"
 #include "state/game.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -19,17 +23,32 @@ class ImageLoaderTest : public lcq::testing::GameFolderTest {
   protected:
     void TearDown() override {
         setImageFileOpener(nullptr);
+        setAssetFolder({});
         GameFolderTest::TearDown();
     }
     FakePlatform p;
 };
 
-TEST_F(ImageLoaderTest, RestoresTheSignatureOnlyWhileLoading) {
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The fake platform loads only bytes that start with "BM": a load that succeeds saw the signature
+// restored, while the file on disk keeps its two spaces and is never written.
+TEST_F(ImageLoaderTest, RestoresTheSignatureInMemoryAndNeverWritesTheFile) {
     writePicture("bg01");
+    const std::filesystem::path file = folder / "DATA" / "bg01";
+    const auto written = std::filesystem::last_write_time(file) - std::chrono::hours(1);
+    std::filesystem::last_write_time(file, written);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    const std::string before = fileBytes(file);
     for (int load = 0; load < 2; ++load) {
         EXPECT_GE(loadImageFile(p, "DATA\\bg01"), 0) << "load " << load;
-        EXPECT_EQ(signature("bg01"), "  ") << "load " << load;
+        EXPECT_EQ(fileBytes(file), before) << "load " << load;
+        EXPECT_EQ(std::filesystem::last_write_time(file), written) << "load " << load;
     }
+    EXPECT_EQ(signature("bg01"), "  ");
 }
 
 TEST_F(ImageLoaderTest, FindsFilesWhateverTheCase) {
@@ -38,18 +57,32 @@ TEST_F(ImageLoaderTest, FindsFilesWhateverTheCase) {
     EXPECT_EQ(signature("SH00"), "  ");
 }
 
-TEST_F(ImageLoaderTest, MissingFileGivesMinusOne) {
-    EXPECT_EQ(loadImageFile(p, "DATA\\nothing"), -1);
+// An installed game reads its pictures from their own folder while it runs from the player's.
+TEST_F(ImageLoaderTest, ReadsPicturesFromTheAssetFolder) {
+    const std::filesystem::path installed = folder / "installed";
+    std::filesystem::create_directories(installed / "DATA");
+    std::ofstream(installed / "DATA" / "bg01", std::ios::binary) << "  an installed bitmap";
+    EXPECT_EQ(loadImageFile(p, "DATA\\bg01"), -1) << "the working folder holds no picture";
+    setAssetFolder(installed);
+    EXPECT_GE(loadImageFile(p, "DATA\\bg01"), 0);
+    EXPECT_EQ(fileBytes(installed / "DATA" / "bg01"), "  an installed bitmap");
 }
 
-std::FILE* refuseWriting(const char*, const char*) {
+TEST_F(ImageLoaderTest, MissingOrTooShortFileGivesMinusOne) {
+    std::ofstream(folder / "DATA" / "empty", std::ios::binary);
+    std::ofstream(folder / "DATA" / "one", std::ios::binary) << " ";
+    for (const char* name : {"DATA\\nothing", "DATA\\empty", "DATA\\one"})
+        EXPECT_EQ(loadImageFile(p, name), -1) << name;
+}
+
+std::FILE* refuseOpening(const std::filesystem::path&, const char*) {
     errno = EACCES;
     return nullptr;
 }
 
-TEST_F(ImageLoaderTest, FileThatCannotBeOpenedForWritingIsLeftUntouched) {
+TEST_F(ImageLoaderTest, FileThatCannotBeOpenedGivesMinusOne) {
     writePicture("bg01");
-    setImageFileOpener(refuseWriting);
+    setImageFileOpener(refuseOpening);
     EXPECT_EQ(loadImageFile(p, "DATA\\bg01"), -1);
     EXPECT_TRUE(p.imageLoads.empty());
     EXPECT_EQ(signature("bg01"), "  ");

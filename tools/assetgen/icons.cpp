@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -122,7 +124,58 @@ void writeRgbaPng(const std::vector<Rgba>& pixels, int size, const std::filesyst
     if (rc != 0) throw std::runtime_error(file.string() + ": cannot write PNG: " + IMG_GetError());
 }
 
+std::vector<std::uint8_t> readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void put16(std::vector<std::uint8_t>& out, unsigned v) {
+    out.push_back(static_cast<std::uint8_t>(v & 0xff));
+    out.push_back(static_cast<std::uint8_t>(v >> 8 & 0xff));
+}
+
+void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    put16(out, v & 0xffff);
+    put16(out, v >> 16);
+}
+
+// A Windows icon file holding the PNG icons of the given sizes (each image a PNG, which every Windows
+// since Vista reads; a side of 256 is written as 0).
+void writeIco(const std::filesystem::path& file, const std::vector<std::filesystem::path>& pngs,
+              const std::vector<int>& sizes) {
+    std::vector<std::uint8_t> out;
+    put16(out, 0);
+    put16(out, 1); // an icon
+    put16(out, static_cast<unsigned>(pngs.size()));
+    std::vector<std::vector<std::uint8_t>> images;
+    for (const auto& png : pngs)
+        images.push_back(readFile(png));
+    std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
+    for (size_t i = 0; i < images.size(); ++i) {
+        const auto side = static_cast<std::uint8_t>(sizes[i] >= 256 ? 0 : sizes[i]);
+        out.push_back(side);
+        out.push_back(side);
+        out.push_back(0); // no palette
+        out.push_back(0);
+        put16(out, 1);  // colour planes
+        put16(out, 32); // bits per pixel
+        put32(out, static_cast<std::uint32_t>(images[i].size()));
+        put32(out, offset);
+        offset += static_cast<std::uint32_t>(images[i].size());
+    }
+    for (const auto& image : images)
+        out.insert(out.end(), image.begin(), image.end());
+    std::ofstream o(file, std::ios::binary);
+    o.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    if (!o) throw std::runtime_error(file.string() + ": cannot write the icon");
+}
+
 } // namespace
+
+void writeWindowIcon(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    writeRgbaPng(renderIcon(kWindowIconSize), kWindowIconSize, file);
+}
 
 void writeIcons(const std::filesystem::path& dir, const char* name) {
     for (int size : kIconSizes) {
@@ -131,6 +184,11 @@ void writeIcons(const std::filesystem::path& dir, const char* name) {
         std::filesystem::create_directories(file.parent_path());
         writeRgbaPng(renderIcon(size), size, file);
     }
+    std::vector<std::filesystem::path> pngs;
+    for (int size : kWindowsIconSizes)
+        pngs.push_back(dir / "hicolor" / (std::to_string(size) + "x" + std::to_string(size)) / "apps" /
+                       (std::string(name) + ".png"));
+    writeIco(dir / (std::string(name) + ".ico"), pngs, kWindowsIconSizes);
 }
 
 } // namespace assetgen

@@ -1,8 +1,9 @@
 // lcq-assetgen GAMEDIR [--contact-sheet DIR]: draws every picture of the game into GAMEDIR/DATA/ and
-// writes review sheets of them (to DIR, by default the folder that holds GAMEDIR). For each language
-// whose texts lie in GAMEDIR/LANG/ (en.mo), the pictures with words are drawn again in that language
-// into GAMEDIR/DATA/en/.
-// lcq-assetgen --icons DIR: draws the desktop icon into DIR/hicolor/NxN/apps/luminous-card-quest.png.
+// the window's icon into GAMEDIR/icon.png, and writes review sheets of them (to DIR, by default the
+// folder that holds GAMEDIR). For each language whose texts lie in GAMEDIR/LANG/ (en.mo), the pictures
+// with words are drawn again in that language into GAMEDIR/DATA/en/.
+// lcq-assetgen --icons DIR: draws the desktop icon into DIR/hicolor/NxN/apps/luminous-card-quest.png,
+// and the program's icon on Windows into DIR/luminous-card-quest.ico.
 #include "generators.h"
 #include "icons.h"
 #include "words.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
                   : (std::filesystem::absolute(gameDir) / "..").lexically_normal();
     try {
         drawAll(gameDir, sheetDir, {});
+        assetgen::writeWindowIcon(gameDir / "icon.png");
         // Each language with texts in GAMEDIR/LANG/ gets its own drawing of the pictures with words.
         std::error_code ec;
         for (std::filesystem::directory_iterator it(gameDir / "LANG", ec), end; !ec && it != end;
