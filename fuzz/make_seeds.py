@@ -59,6 +59,19 @@ MEMBER_FOLDER = folder([
 ])
 
 
+def commit_record(files):
+    """A commit record as the game writes it: each file's name, length and bytes in hex, then the count
+    and an FNV-1a checksum of the lines above."""
+    text = "lcq save commit 1\n"
+    for name, values in files:
+        content = text_mode(values)
+        text += f"file {name} {len(content)} {content.hex()}\n"
+    checksum = 14695981039346656037
+    for byte in text.encode():
+        checksum = ((checksum ^ byte) * 1099511628211) % 2 ** 64
+    return (text + f"end {len(files)} {checksum:016x}\n").encode()
+
+
 def main():
     for target, seeds in SEEDS.items():
         for name, values in seeds.items():
@@ -68,6 +81,11 @@ def main():
     (HERE / "fuzz_save_folder").mkdir(exist_ok=True)
     (HERE / "fuzz_save_folder" / "member").write_bytes(MEMBER_FOLDER)
     (HERE / "fuzz_save_folder" / "new_player").write_bytes(b"")
+    (HERE / "fuzz_commit_record").mkdir(exist_ok=True)
+    (HERE / "fuzz_commit_record" / "capsule_turn").write_bytes(commit_record(
+        [("card0", [0, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1]), ("pdata2", PROFILE), ("pdata1", STATS)]))
+    (HERE / "fuzz_commit_record" / "october_join_date").write_bytes(commit_record(
+        [("pdata0", [13, 10, 35]), ("ddata0", [36] + [30] * 7)]))
 
 
 if __name__ == "__main__":

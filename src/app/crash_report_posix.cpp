@@ -4,6 +4,7 @@
 
 #include "state/game.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -28,13 +29,16 @@ struct MessageLog {
 };
 MessageLog gLog;
 
-void writeAll(int fd, const char* data, std::size_t size) {
+// False when the bytes did not all reach the file (a full disk).
+bool writeAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
-        if (n <= 0) return;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
         data += n;
         size -= std::size_t(n);
     }
+    return true;
 }
 
 void copyMessages() {
@@ -61,11 +65,21 @@ struct Prepared {
 Prepared gReport;
 constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
-void putText(int fd, const char* text) {
-    writeAll(fd, text, std::strlen(text));
+// Where a report goes, and whether everything written so far reached it.
+struct Sink {
+    int fd;
+    bool whole = true;
+};
+
+void putBytes(Sink& out, const char* data, std::size_t size) {
+    out.whole = writeAll(out.fd, data, size) && out.whole;
 }
 
-void putNumber(int fd, long long v) {
+void putText(Sink& out, const char* text) {
+    putBytes(out, text, std::strlen(text));
+}
+
+void putNumber(Sink& out, long long v) {
     char digits[24];
     int n = 0;
     const bool negative = v < 0;
@@ -75,15 +89,15 @@ void putNumber(int fd, long long v) {
         u /= 10;
     } while (u > 0 && n < 22);
     if (negative) digits[n++] = '-';
-    char out[24];
+    char text[24];
     for (int i = 0; i < n; ++i)
-        out[i] = digits[n - 1 - i];
-    writeAll(fd, out, std::size_t(n));
+        text[i] = digits[n - 1 - i];
+    putBytes(out, text, std::size_t(n));
 }
 
 // Writes the tail of the message log: reads its last 16 KB and starts after the 50th newline from
 // the end. Only system calls, so that a signal handler may use it.
-void putMessageTail(int fd) {
+void putMessageTail(Sink& out) {
     // Messages still in the pipe go to the log first.
     if (gLog.pipeRead >= 0 && gLog.logFd >= 0) {
         const int flags = ::fcntl(gLog.pipeRead, F_GETFL);
@@ -92,7 +106,7 @@ void putMessageTail(int fd) {
         for (ssize_t n; (n = ::read(gLog.pipeRead, buffer, sizeof buffer)) > 0;)
             writeAll(gLog.logFd, buffer, std::size_t(n));
     }
-    const int log = ::open(gReport.messages, O_RDONLY);
+    const int log = ::open(gReport.messages, O_RDONLY | O_CLOEXEC);
     if (log < 0) return;
     static char tail[16384];
     const off_t size = ::lseek(log, 0, SEEK_END);
@@ -103,37 +117,55 @@ void putMessageTail(int fd) {
         got += n;
     ::close(log);
     const std::size_t start = tailStart(tail, std::size_t(got), kReportedMessageLines);
-    writeAll(fd, tail + start, std::size_t(got) - start);
-    if (got > 0 && tail[got - 1] != '\n') putText(fd, "\n");
+    putBytes(out, tail + start, std::size_t(got) - start);
+    if (got > 0 && tail[got - 1] != '\n') putText(out, "\n");
 }
 
-void writeReport(const char* reason, int signal) {
-    const int fd = ::open(gReport.report, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return;
-    putText(fd, gReport.header);
-    putText(fd, "what happened: ");
-    putText(fd, reason);
+void putReport(Sink& out, const char* reason, int signal) {
+    putText(out, gReport.header);
+    putText(out, "what happened: ");
+    putText(out, reason);
     if (signal > 0) {
-        putText(fd, " (signal ");
-        putNumber(fd, signal);
-        putText(fd, ")");
+        putText(out, " (signal ");
+        putNumber(out, signal);
+        putText(out, ")");
     }
-    putText(fd, "\n");
+    putText(out, "\n");
     if (gReport.game) {
-        putText(fd, "scene: ");
-        putNumber(fd, gReport.game->shell.currentScene);
-        putText(fd, "\nstep: ");
-        putNumber(fd, gReport.game->shell.sceneStep);
-        putText(fd, "\n");
+        putText(out, "scene: ");
+        putNumber(out, gReport.game->shell.currentScene);
+        putText(out, "\nstep: ");
+        putNumber(out, gReport.game->shell.sceneStep);
+        putText(out, "\n");
     }
     if (gReport.frames) {
-        putText(fd, "frame: ");
-        putNumber(fd, *gReport.frames);
-        putText(fd, "\n");
+        putText(out, "frame: ");
+        putNumber(out, *gReport.frames);
+        putText(out, "\n");
     }
-    putText(fd, "the game's last messages:\n");
-    putMessageTail(fd);
-    ::close(fd);
+    putText(out, "the game's last messages:\n");
+    putMessageTail(out);
+}
+
+int terminal() {
+    return gLog.savedStderr >= 0 ? gLog.savedStderr : 2;
+}
+
+// Writes the report beside the recording. When the file cannot hold it (a full disk), the file goes and
+// the report is written on the terminal instead; false then. Plain system calls only.
+bool writeReport(const char* reason, int signal) {
+    const int fd = ::open(gReport.report, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        Sink file{fd};
+        putReport(file, reason, signal);
+        const bool closed = ::close(fd) == 0;
+        if (file.whole && closed) return true;
+        ::unlink(gReport.report);
+    }
+    Sink screen{terminal()};
+    putText(screen, "lcq: the report could not be written beside the recording in replays/; here it is:\n");
+    putReport(screen, reason, signal);
+    return false;
 }
 
 const char* signalName(int signal) {
@@ -152,9 +184,13 @@ const char* signalName(int signal) {
 }
 
 void onCrash(int signal) {
-    writeReport(signalName(signal), signal);
-    const char note[] = "lcq: the game crashed; a report was written beside its recording in replays/\n";
-    writeAll(gLog.savedStderr >= 0 ? gLog.savedStderr : 2, note, sizeof note - 1);
+    if (writeReport(signalName(signal), signal)) {
+        const char note[] = "lcq: the game crashed; a report was written beside its recording in replays/\n";
+        writeAll(terminal(), note, sizeof note - 1);
+    } else {
+        const char note[] = "lcq: the game crashed\n";
+        writeAll(terminal(), note, sizeof note - 1);
+    }
     // The signal ends the program as it would have without the report.
     ::signal(signal, SIG_DFL);
     ::raise(signal);
@@ -169,7 +205,8 @@ void copyInto(char* out, std::size_t size, const std::string& text) {
 bool startMessageLog(const std::filesystem::path& log) {
     if (gLog.logFd >= 0) return true;
     int fds[2];
-    const int logFd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
+    const int logFd =
+        ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (logFd < 0) return false;
     if (::pipe(fds) != 0) {
         ::close(logFd);

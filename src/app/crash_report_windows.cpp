@@ -45,6 +45,13 @@ void writeReport(const char* reason, unsigned long code) {
     out << "the game's last messages:\n"
         << log.substr(tailStart(log.data(), log.size(), kReportedMessageLines));
     if (!log.empty() && log.back() != '\n') out << "\n";
+    out.flush();
+    if (out) return;
+    // A report the disk could not hold is no report: the file goes, and the messages say so.
+    out.close();
+    std::error_code ec;
+    std::filesystem::remove(gReport.report, ec);
+    std::fprintf(stderr, "lcq: the report could not be written beside the recording in replays\\\n");
 }
 
 LONG WINAPI onCrash(EXCEPTION_POINTERS* info) {

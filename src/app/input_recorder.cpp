@@ -1,6 +1,10 @@
 #include "app/input_recorder.h"
 
+#include "platform/os.h"
 #include "state/game.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace lcq {
 
@@ -39,7 +43,7 @@ void InputRecorder::writeHeader(const SessionHeader& h) {
     for (const std::string& setting : h.timingSettings)
         line(setting);
     lastDate_ = h.date;
-    if (out_) std::fflush(out_);
+    writeHeld();
 }
 
 int InputRecorder::PumpMessages() {
@@ -110,7 +114,7 @@ void InputRecorder::endFrame() {
     const std::int64_t now = inner_.GetMillis();
     if (++sinceFlush_ >= kFlushFrames || now - lastFlushMillis_ >= 1000) {
         writeRun();
-        if (out_) std::fflush(out_);
+        writeHeld();
         sinceFlush_ = 0;
         lastFlushMillis_ = now;
     }
@@ -122,9 +126,37 @@ void InputRecorder::writeRun() {
 }
 
 void InputRecorder::line(const std::string& text) {
-    if (!out_) return;
-    std::fputs(text.c_str(), out_);
-    std::fputc('\n', out_);
+    if (!out_ || stopped_) return;
+    held_ += text;
+    held_ += '\n';
+}
+
+// Straight to the file (os::writeDirect, past stdio's buffer), so that what a failed write did not take
+// stays in held_ byte for byte and follows once there is room.
+void InputRecorder::writeHeld(const bool last) {
+    if (!out_ || held_.empty()) return;
+    errno = 0;
+    held_.erase(0, os::writeDirect(out_, held_.data(), held_.size()));
+    if (held_.empty()) {
+        if (refused_)
+            std::fprintf(stderr, "lcq: the recording of this session is written again; nothing was lost\n");
+        refused_ = false;
+        return;
+    }
+    const int error = errno;
+    if (!refused_ && !last)
+        std::fprintf(stderr,
+                     "lcq: the disk refused the recording of this session at frame %lld (%s); it is kept in "
+                     "memory until there is room\n",
+                     framesBegun_, std::strerror(error));
+    refused_ = true;
+    if (held_.size() > kMaxHeldBytes && !last) {
+        std::fprintf(stderr, "lcq: the recording of this session stops at frame %lld: the disk stayed full\n",
+                     framesBegun_);
+        held_.clear();
+        held_.shrink_to_fit();
+        stopped_ = true;
+    }
 }
 
 void InputRecorder::finish() {
@@ -136,6 +168,10 @@ void InputRecorder::finish() {
     line("# where the session ended");
     line("expect scene " + std::to_string(game_.shell.currentScene));
     line("expect step " + std::to_string(game_.shell.sceneStep));
+    writeHeld(true);
+    if (!held_.empty() || stopped_)
+        std::fprintf(stderr, "lcq: the recording of this session ends early: the disk refused its last %s\n",
+                     stopped_ ? "frames" : "lines");
     std::fclose(out_);
     out_ = nullptr;
 }

@@ -50,10 +50,13 @@ class InputRecorder final : public ForwardingPlatform {
     void writeHeader(const SessionHeader& h);
     // Writes what is still held back and the scene the session ended on, and closes the file.
     void finish();
+    // What a recording held back in memory while the disk refused it may grow to before the recording
+    // stops (a session of hours writes a few megabytes).
+    static constexpr std::size_t kMaxHeldBytes = 16 * 1024 * 1024;
     // Frames begun so far.
     long long frames() const { return framesBegun_; }
     const long long* framesPointer() const { return &framesBegun_; }
-    // The file is flushed after this many frames, and at least once a second.
+    // The lines reach the file after this many frames, and at least once a second.
     static constexpr int kFlushFrames = 60;
 
     int PumpMessages() override;
@@ -75,6 +78,8 @@ class InputRecorder final : public ForwardingPlatform {
     void endFrame();
     void writeRun();
     void line(const std::string& text);
+    // Writes what is held; `last` at the end of the session, when nothing more can wait for room.
+    void writeHeld(bool last = false);
 
     const Game& game_;
     std::FILE* out_;
@@ -87,6 +92,11 @@ class InputRecorder final : public ForwardingPlatform {
     std::int64_t lastFlushMillis_ = 0; // the clock when the file was last flushed
     bool pacingWritten_ = false;
     bool closed_ = false; // the window was closed
+    // Lines not yet in the file: they are written at each flush, and kept while the disk refuses them
+    // (a full disk), so that the file holds whole lines only and nothing is lost once there is room.
+    std::string held_;
+    bool refused_ = false; // the disk refused a write and the player was told
+    bool stopped_ = false; // held back beyond kMaxHeldBytes: the recording ended there
     LocalDateTime lastDate_;
 };
 

@@ -6,11 +6,13 @@
 #include "app/session_files.h"
 #include "app/session_player.h"
 #include "engine/comfort_file.h"
+#include "engine/save_startup.h"
 #include "lcq_version.h"
 #include "platform/game_folder.h"
 #include "platform/game_path.h"
 #include "platform/os.h"
 #include "platform/sdl_platform.h"
+#include "save/save_file.h"
 #include "state/game.h"
 
 #include <algorithm>
@@ -90,19 +92,22 @@ int playGame(const PlayOptions& options) {
     SdlPlatform platform(platformOptions);
     if (!options.record) return exitStatus(runProgram(*game, platform));
 
+    // A save a kill interrupted is finished before the session's copy of the save files is taken, so that
+    // the recording starts from the files the game reads.
+    recoverSaveFiles();
     const fs::path replays = fs::current_path() / "replays";
     std::error_code ec;
     fs::create_directories(replays, ec);
     const LocalDateTime now = platform.GetLocalDateTime();
     const SessionFiles files = newSessionFiles(replays, now);
-    std::FILE* out = ec ? nullptr : os::openFile(files.script, "w");
+    std::FILE* out = ec ? nullptr : os::createNewFile(files.script);
     if (!out || !copySaveFiles("DATA", files.saves)) {
         std::fprintf(stderr, "lcq: cannot record this session in %s; playing without a recording\n",
                      utf8Path(replays).c_str());
         if (out) std::fclose(out);
         return exitStatus(runProgram(*game, platform));
     }
-    pruneSessions(replays, kKeptSessions);
+    pruneSessions(replays, kKeptSessions, files.name);
     startMessageLog(files.messages);
     InputRecorder recorder(platform, *game, out);
     installCrashReport({game.get(), recorder.framesPointer(), programVersion(), files.crashReport,
@@ -125,17 +130,15 @@ int playGame(const PlayOptions& options) {
 }
 
 int watchSession(const fs::path& scriptPath, const PlayOptions& options) {
-    std::ifstream in(scriptPath);
-    if (!in) {
-        std::fprintf(stderr, "lcq: cannot read %s\n", utf8Path(scriptPath).c_str());
-        return EXIT_FAILURE;
-    }
     std::string error;
-    const std::optional<SessionScript> script = readSessionScript(in, error);
+    const std::optional<SessionScript> script = readRecording(scriptPath, error);
     if (!script) {
-        std::fprintf(stderr, "lcq: %s: %s\n", utf8Path(scriptPath).c_str(), error.c_str());
+        std::fprintf(stderr, "lcq: cannot watch %s: %s\n", utf8Path(scriptPath).c_str(), error.c_str());
         return EXIT_FAILURE;
     }
+    if (!script->cutShort.empty())
+        std::fprintf(stderr, "lcq: %s was cut short as it was written (%s); it is shown without that line\n",
+                     utf8Path(scriptPath).c_str(), script->cutShort.c_str());
     const fs::path saves =
         script->saves.empty() ? fs::path() : fs::absolute(scriptPath).parent_path() / script->saves;
     const fs::path gameDir = fs::current_path();
@@ -160,12 +163,17 @@ int watchSession(const fs::path& scriptPath, const PlayOptions& options) {
         result = runProgram(*game, player);
         // A session that ends elsewhere than it was recorded did not play the same: say so.
         const int scene = game->shell.currentScene, step = game->shell.sceneStep;
-        if (result == 0 &&
-            (script->endScene.value_or(scene) != scene || script->endStep.value_or(step) != step)) {
+        if (result == 0 && (!script->endScene || !script->endStep)) {
+            std::fprintf(
+                stderr,
+                "lcq: the session was shown to its end (%lld frames), scene %d step %d; the recording "
+                "does not say where it ended (the game did not close normally), so that is not checked\n",
+                player.framesPlayed(), scene, step);
+        } else if (result == 0 && (*script->endScene != scene || *script->endStep != step)) {
             std::fprintf(
                 stderr,
                 "lcq: the watched session ended on scene %d step %d, the recording on scene %d step %d\n",
-                scene, step, script->endScene.value_or(scene), script->endStep.value_or(step));
+                scene, step, *script->endScene, *script->endStep);
             result = 1;
         } else if (result == 0) {
             std::fprintf(

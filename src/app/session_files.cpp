@@ -1,5 +1,6 @@
 #include "app/session_files.h"
 
+#include "save/save_file.h"
 #include "save/save_names.h"
 
 #include <algorithm>
@@ -19,27 +20,42 @@ std::vector<std::string> sessionSaveFileNames() {
     return names;
 }
 
-SessionFiles newSessionFiles(const fs::path& replaysDir, const LocalDateTime& when) {
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", when.year, when.month, when.day,
-                  when.hour, when.minute, when.second);
-    std::string name = stamp;
+namespace {
+
+// True when anything, a file, a folder or a link (even one pointing nowhere), has the name.
+bool taken(const fs::path& path) {
     std::error_code ec;
-    for (int n = 2;
-         fs::exists(replaysDir / (name + ".replay"), ec) || fs::exists(replaysDir / (name + ".data"), ec);
-         ++n)
-        name = std::string(stamp) + "-" + std::to_string(n);
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+SessionFiles sessionFilesNamed(const fs::path& replaysDir, const std::string& name) {
     return SessionFiles{name, replaysDir / (name + ".replay"), replaysDir / (name + ".data"),
                         replaysDir / (name + ".log"), replaysDir / (name + ".crash.txt")};
 }
 
+} // namespace
+
+SessionFiles newSessionFiles(const fs::path& replaysDir, const LocalDateTime& when) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", when.year, when.month, when.day,
+                  when.hour, when.minute, when.second);
+    // Every file of the session is made new, so none of its names may be taken.
+    for (int n = 1;; ++n) {
+        const SessionFiles files =
+            sessionFilesNamed(replaysDir, n == 1 ? stamp : stamp + ("-" + std::to_string(n)));
+        if (!taken(files.script) && !taken(files.saves) && !taken(files.messages) &&
+            !taken(files.crashReport))
+            return files;
+    }
+}
+
 bool copySaveFiles(const fs::path& dataDir, const fs::path& savesDir) {
     std::error_code ec;
-    fs::create_directories(savesDir, ec);
-    if (ec) return false;
+    // A folder of its own, made now: the copies are new files, never written through a link.
+    if (!fs::create_directory(savesDir, ec)) return false;
     for (const std::string& name : sessionSaveFileNames()) {
         if (!fs::is_regular_file(dataDir / name, ec)) continue;
-        fs::copy_file(dataDir / name, savesDir / name, fs::copy_options::overwrite_existing, ec);
+        fs::copy_file(dataDir / name, savesDir / name, ec);
         if (ec) return false;
     }
     return true;
@@ -48,6 +64,8 @@ bool copySaveFiles(const fs::path& dataDir, const fs::path& savesDir) {
 bool installSaveFiles(const fs::path& savesDir, const fs::path& dataDir) {
     std::error_code ec;
     if (!fs::is_directory(savesDir, ec)) return false;
+    // A save a kill interrupted in this folder is no part of the session's files.
+    fs::remove(dataDir / kCommitRecordName, ec);
     for (const std::string& name : sessionSaveFileNames()) {
         fs::remove(dataDir / name, ec);
         if (ec) return false;
@@ -58,15 +76,20 @@ bool installSaveFiles(const fs::path& savesDir, const fs::path& dataDir) {
     return true;
 }
 
-void pruneSessions(const fs::path& replaysDir, int keep) {
+void pruneSessions(const fs::path& replaysDir, int keep, const std::string& current) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (fs::directory_iterator it(replaysDir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".replay") names.push_back(it->path().stem().string());
-    if (int(names.size()) <= keep) return;
-    // The names are the sessions' start times, so they sort oldest first.
+    for (fs::directory_iterator it(replaysDir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().stem().string();
+        if (it->path().extension() == ".replay" && name != current) names.push_back(name);
+    }
+    // The session starting now is always kept; of the others, the newest keep - 1. The names are the
+    // sessions' start times, so they sort oldest first (a clock once set ahead makes older sessions
+    // look newer, never the current one go).
+    const std::size_t others = keep > 1 ? std::size_t(keep - 1) : 0;
+    if (names.size() <= others) return;
     std::sort(names.begin(), names.end());
-    for (std::size_t i = 0; i + std::size_t(keep) < names.size(); ++i) {
+    for (std::size_t i = 0; i + others < names.size(); ++i) {
         const std::string& n = names[i];
         for (const char* suffix : {".replay", ".log", ".crash.txt"})
             fs::remove(replaysDir / (n + suffix), ec);

@@ -26,13 +26,16 @@ struct SessionFiles {
 };
 
 // The names of a new session started at `when` in `replaysDir` (a second session in the same second
-// gets "-2", "-3"...).
+// gets "-2", "-3"...), none of them taken by a file, a folder or a link.
 SessionFiles newSessionFiles(const std::filesystem::path& replaysDir, const LocalDateTime& when);
-// Copies the save files of `dataDir` that exist into `savesDir` (created); false on a failure.
+// Copies the save files of `dataDir` that exist into `savesDir`, a folder made new; false on a failure
+// (also when `savesDir` was there already).
 bool copySaveFiles(const std::filesystem::path& dataDir, const std::filesystem::path& savesDir);
-// Makes `dataDir` hold exactly the save files of `savesDir`: the others are removed. False on a failure.
+// Makes `dataDir` hold exactly the save files of `savesDir`: the others are removed, and so is the commit
+// record of a save a kill interrupted there. False on a failure.
 bool installSaveFiles(const std::filesystem::path& savesDir, const std::filesystem::path& dataDir);
-// Removes the oldest sessions of `replaysDir` (script, saves, messages, report) so that `keep` remain.
-void pruneSessions(const std::filesystem::path& replaysDir, int keep);
+// Removes the oldest sessions of `replaysDir` (script, saves, messages, report) so that `keep` remain,
+// the session named `current` (the one starting) always among them.
+void pruneSessions(const std::filesystem::path& replaysDir, int keep, const std::string& current);
 
 } // namespace lcq

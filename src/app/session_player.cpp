@@ -3,8 +3,10 @@
 #include "app/input_recorder.h"
 #include "platform/sdl_platform.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 namespace lcq {
@@ -22,6 +24,42 @@ int keyCode(const std::string& name) {
     for (const RecordedKey& k : kRecordedKeys)
         if (name == k.name) return k.code;
     return -1;
+}
+
+// Every command of the replay driver's scripts: a line that is none of them was damaged.
+bool driverCommand(const std::string& op) {
+    static constexpr const char* kCommands[] = {
+        "frames",         "move",   "click", "rclick", "press",    "release", "key",    "until",
+        "rand",           "set",    "deck",  "sprite", "shot",     "state",   "expect", "expect-bytes",
+        "expect-no-file", "enter",  "soak",  "place",  "autoplay", "print",   "close",  "seed",
+        "date",           "pacing", "saves", "disk"};
+    for (const char* command : kCommands)
+        if (op == command) return true;
+    return false;
+}
+
+// A line as a message may quote it: control bytes shown as '?', and no longer than 80 characters.
+std::string quoted(const std::string& line) {
+    std::string text = line.substr(0, 80);
+    for (char& c : text)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f) c = '?';
+    return "\"" + text + (line.size() > 80 ? "...\"" : "\"");
+}
+
+enum class LineRead { kLine, kLastWithoutEnd, kEnd, kLineTooLong, kTooLarge };
+
+// The next line of `in` without its line end, reading no more than a recording can hold.
+LineRead readLine(std::istream& in, std::string& text, std::size_t& total) {
+    text.clear();
+    for (;;) {
+        const int c = in.get();
+        if (c == std::char_traits<char>::eof())
+            return text.empty() ? LineRead::kEnd : LineRead::kLastWithoutEnd;
+        if (++total > kMaxRecordingBytes) return LineRead::kTooLarge;
+        if (c == '\n') return LineRead::kLine;
+        if (text.size() >= kMaxRecordingLine) return LineRead::kLineTooLong;
+        text += char(c);
+    }
 }
 
 void frames(std::vector<InputStep>& steps, long long n) {
@@ -46,18 +84,37 @@ std::optional<SessionScript> readSessionScript(std::istream& in, std::string& er
     SessionScript script;
     std::string text;
     bool framesSeen = false;
-    for (int lineNumber = 1; std::getline(in, text); ++lineNumber) {
+    std::size_t total = 0;
+    for (int lineNumber = 1;; ++lineNumber) {
+        const LineRead read = readLine(in, text, total);
+        if (read == LineRead::kEnd) break;
+        if (read == LineRead::kTooLarge) {
+            error = "larger than any recording (more than " + std::to_string(kMaxRecordingBytes) + " bytes)";
+            return std::nullopt;
+        }
+        if (read == LineRead::kLineTooLong) {
+            error = "line " + std::to_string(lineNumber) + " is longer than any command of a recording";
+            return std::nullopt;
+        }
+        const std::string whole = text;
         if (const std::size_t hash = text.find('#'); hash != std::string::npos) text.erase(hash);
         std::istringstream split(text);
         std::vector<std::string> w;
         for (std::string word; split >> word;)
             w.push_back(word);
         if (w.empty()) continue;
+        // The recorder ends every line: a last one without its end was cut short as it was written.
+        if (read == LineRead::kLastWithoutEnd) {
+            script.cutShort = "line " + std::to_string(lineNumber) + ": " + quoted(whole);
+            break;
+        }
         const std::string& op = w[0];
         auto fail = [&](const std::string& why) {
             error = "line " + std::to_string(lineNumber) + ": " + why;
             return std::nullopt;
         };
+        if (!driverCommand(op))
+            return fail(quoted(whole) + " is no command of a recording (a line damaged as it was written?)");
         long long a = 0, b = 0;
         InputStep s;
         if (op == "frames") {
@@ -127,6 +184,43 @@ std::optional<SessionScript> readSessionScript(std::istream& in, std::string& er
         } else {
             script.skipped.push_back("line " + std::to_string(lineNumber) + ": " + op);
         }
+    }
+    return script;
+}
+
+std::optional<SessionScript> readRecording(const std::filesystem::path& file, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found) {
+        error = "there is no such file";
+        return std::nullopt;
+    }
+    if (status.type() == fs::file_type::directory) {
+        error = "a folder, not a recording (the recording is the .replay file)";
+        return std::nullopt;
+    }
+    if (status.type() != fs::file_type::regular) {
+        error = "not a file the game records (a device or a pipe)";
+        return std::nullopt;
+    }
+    if (fs::file_size(file, ec) > kMaxRecordingBytes) {
+        error = "larger than any recording (more than " + std::to_string(kMaxRecordingBytes) + " bytes)";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    std::optional<SessionScript> script = readSessionScript(in, error);
+    if (!script) return std::nullopt;
+    const bool anyFrames = std::any_of(script->steps.begin(), script->steps.end(), [](const InputStep& s) {
+        return s.kind == InputStep::kFrames && s.frames > 0;
+    });
+    if (!anyFrames) {
+        error = "holds no frames to show: empty, or not a recording of the game";
+        return std::nullopt;
     }
     return script;
 }

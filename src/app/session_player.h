@@ -6,6 +6,7 @@
 #include "platform/forwarding_platform.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <string>
@@ -33,10 +34,22 @@ struct SessionScript {
     std::vector<std::string> skipped; // "line N: command" of the lines a watch passes over
     // Where the recorded session ended (its closing `expect scene` and `expect step`), if it says.
     std::optional<int> endScene, endStep;
+    // "line N: TEXT" of a last line without its line end (a recording cut short while it was written),
+    // which is left out; empty when the recording ends whole.
+    std::string cutShort;
 };
 
-// Reads a script; nothing when a line that moves the game cannot be read (the message says which).
+// No recording is larger (a session of hours is a few megabytes); reading stops there.
+inline constexpr std::size_t kMaxRecordingBytes = 64 * 1024 * 1024;
+inline constexpr std::size_t kMaxRecordingLine = 4096;
+
+// Reads a script; nothing when a line that moves the game cannot be read, a line is no command of
+// the replay driver (a line damaged when the disk filled), a line or the whole is longer than a
+// recording holds (the message says which line and why).
 std::optional<SessionScript> readSessionScript(std::istream& in, std::string& error);
+// Reads a recording to watch: a regular file no larger than kMaxRecordingBytes whose script reads and
+// holds frames to show; nothing otherwise, with the reason.
+std::optional<SessionScript> readRecording(const std::filesystem::path& file, std::string& error);
 // "2013-10-05" or "2013-10-05 14:03:09".
 std::optional<LocalDateTime> parseDateTime(const std::string& day, const std::string& time);
 

@@ -9,7 +9,8 @@ namespace lcq {
 
 namespace {
 // A dark band across the top of the screen, over the screen's title line and clear of the buttons
-// and dialogs below it; the text centred on it (22 full-width characters of 19 pixels).
+// and dialogs below it; the text starts where 22 full-width characters of 19 pixels stand centred (the
+// refusal's 22 exactly, the full disk's 23 half a character to the right, as it has always stood).
 constexpr int kBandTop = 6, kBandBottom = 50;
 constexpr int kTextX = (768 - 22 * 19) / 2, kTextY = 18; // centred in Japanese
 } // namespace
@@ -32,6 +33,7 @@ bool SaveAction::finish(Game& g, Platform& p) {
 void tellSaveFailed(Game& g, Platform& p) {
     playEffect(p, "SE\\43");
     g.saveFailedNotice = kSaveFailedNoticeFrames;
+    g.saveRefused = lastSaveProblem() == SaveProblem::kRefused ? 1 : 0;
 }
 
 void drawSaveFailedNotice(Game& g, Platform& p) {
@@ -40,7 +42,8 @@ void drawSaveFailedNotice(Game& g, Platform& p) {
     p.DrawBox(0, kBandTop, 767, kBandBottom, g.colours.black, true);
     p.DrawBox(0, kBandTop, 767, kBandBottom, g.colours.white, false);
     p.SetFontType(1);
-    drawMsg(g, p, kTextX, kTextY, kSaveFailedMsg, g.colours.white, g.colours.black);
+    drawMsg(g, p, kTextX, kTextY, g.saveRefused ? kSaveRefusedMsg : kSaveFailedMsg, g.colours.white,
+            g.colours.black);
     p.SetFontType(g.shell.outlinedFont);
 }
 

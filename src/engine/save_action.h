@@ -18,10 +18,15 @@ namespace lcq {
 class Platform;
 struct Game;
 
-// The notice a failed save shows over every screen, and how many frames it stays.
+// The notice a failed save shows over every screen, and how many frames it stays: the disk had no
+// room, or the save folder refused the write (no permission, a read-only disk, a folder standing where
+// a save file belongs).
 inline constexpr Msg kSaveFailedMsg =
     Msg("notice:save-failed", "保存できませんでした。空き容量を確認して下さい");
+inline constexpr Msg kSaveRefusedMsg =
+    Msg("notice:save-refused", "保存できませんでした。保存先を確認して下さい");
 inline constexpr std::string_view kSaveFailedText = kSaveFailedMsg.ja;
+inline constexpr std::string_view kSaveRefusedText = kSaveRefusedMsg.ja;
 inline constexpr int kSaveFailedNoticeFrames = 180;
 
 class SaveAction {
@@ -48,7 +53,7 @@ template <typename Action> bool runSaveAction(Game& g, Platform& p, Action actio
     return save.finish(g, p);
 }
 
-// Tells the player a save failed: SE\43 and the notice.
+// Tells the player a save failed: SE\43 and the notice of the latest failed write's reason.
 void tellSaveFailed(Game& g, Platform& p);
 // Draws the notice while it stays; counts its frames down.
 void drawSaveFailedNotice(Game& g, Platform& p);

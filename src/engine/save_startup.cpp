@@ -1,6 +1,7 @@
 #include "engine/save_startup.h"
 
 #include "save/save_data.h"
+#include "save/save_file.h"
 #include "state/game.h"
 
 namespace lcq {
@@ -13,7 +14,12 @@ const std::filesystem::path& saveFolder() {
     return kDataDir;
 }
 
+void recoverSaveFiles() {
+    recoverSaveFolder(kDataDir);
+}
+
 void loadStartupData(Game& g) {
+    recoverSaveFiles();
     loadProfile(kDataDir, g.profile);
     loadDeckLeaders(kDataDir, g.deckLeaders);
     reconcileDeckLeaders(kDataDir, g.deckLeaders);

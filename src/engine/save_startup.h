@@ -9,7 +9,10 @@ struct Game;
 // The folder of the save files, DATA beside the program (the game runs from its own folder).
 const std::filesystem::path& saveFolder();
 
-// Program start: the profile, then the deck list.
+// Program start, before the save files are read or copied (for a session's recording): a save that a
+// kill or a power cut interrupted is finished or left out whole, and its temporary files are removed.
+void recoverSaveFiles();
+// Program start: recoverSaveFiles, the profile, then the deck list.
 void loadStartupData(Game& g);
 // Writes the profile, so a changed setting or value survives the next start.
 void storeProfile(const Game& g);

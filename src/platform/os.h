@@ -21,6 +21,14 @@ std::filesystem::path programGameFolder();
 // std::fopen for a path, whatever characters it holds (on Windows through the wide-character API).
 std::FILE* openFile(const std::filesystem::path& path, const char* mode);
 
+// A new file for writing text, or null (errno set) when anything, a file or a link, already stands at
+// its name: what the game creates for itself is never written through a link.
+std::FILE* createNewFile(const std::filesystem::path& path);
+
+// Writes straight to the file's descriptor, past stdio's buffer, so that the count is exact even when
+// the disk refuses part of it: the bytes written (all, or fewer on a failure, errno set).
+std::size_t writeDirect(std::FILE* file, const char* data, std::size_t size);
+
 // The font of every text: Debian's IPA Gothic on Linux, the copy shipped beside lcq.exe on Windows.
 std::string defaultFontPath();
 

@@ -4,6 +4,10 @@
 
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
+
+#include <algorithm>
 #include <vector>
 
 namespace lcq::os {
@@ -28,6 +32,31 @@ std::filesystem::path programGameFolder() {
 std::FILE* openFile(const std::filesystem::path& path, const char* mode) {
     const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
     return _wfopen(path.c_str(), wideMode.c_str());
+}
+
+std::FILE* createNewFile(const std::filesystem::path& path) {
+    HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_TEXT);
+    if (fd < 0) {
+        CloseHandle(handle);
+        return nullptr;
+    }
+    std::FILE* file = _fdopen(fd, "w");
+    if (!file) _close(fd);
+    return file;
+}
+
+std::size_t writeDirect(std::FILE* file, const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const int n =
+            _write(_fileno(file), data + done, unsigned(std::min<std::size_t>(size - done, 1 << 20)));
+        if (n <= 0) break;
+        done += std::size_t(n);
+    }
+    return done;
 }
 
 std::string defaultFontPath() {

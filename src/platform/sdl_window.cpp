@@ -289,7 +289,9 @@ void SdlPlatform::Impl::saveF12Screenshot() {
     char name[64];
     std::strftime(name, sizeof name, "lcq-%Y%m%d-%H%M%S", &tm);
     std::string file = options.screenshotDir + "/" + name + ".png";
-    for (int n = 2; std::filesystem::exists(file, ec); ++n)
+    // A name taken by anything, a link pointing nowhere included, is passed over, so that a screenshot
+    // is not written through a link standing at its name.
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(file, ec)); ++n)
         file = options.screenshotDir + "/" + name + "-" + std::to_string(n) + ".png";
     if (IMG_SavePNG(shot, file.c_str()) != 0)
         std::fprintf(stderr, "lcq: could not save screenshot %s: %s\n", file.c_str(), IMG_GetError());

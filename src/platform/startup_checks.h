@@ -25,9 +25,10 @@ inline constexpr int kDisplayRetryMillis[] = {100, 200, 400, 800, 1600};
 // a driver by name (SDL_VIDEODRIVER set), as SDL falls back to them when no display opens.
 bool refusesVideoDriver(std::string_view driver, const char* requestedDriver);
 
-// The lock that keeps a second game off a game folder: taken on "lcq.lock" in `folder` and held
-// until the program ends. kLocked, kInUse (another game holds it), or kLockFailed (the file cannot
-// be opened; the game runs on without the lock).
+// The lock that keeps a second game off a game folder, held until the program ends: on the folder
+// itself on Linux (nothing in it can be deleted to take the lock away), on "lcq.lock" in `folder` on
+// Windows (opened without delete sharing: it cannot be deleted while the game runs). kLocked, kInUse
+// (another game holds it), or kLockFailed (the lock cannot be taken there; the game runs on without it).
 enum class FolderLock { kLocked, kInUse, kLockFailed };
 FolderLock lockGameFolder(const std::filesystem::path& folder);
 

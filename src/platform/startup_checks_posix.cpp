@@ -1,4 +1,5 @@
-// The start-up checks that differ by system: the folder lock with flock, a file's open error by errno.
+// The start-up checks that differ by system: the folder lock with flock on the folder itself, a file's
+// open error by errno.
 #include "platform/startup_checks.h"
 
 #include <cerrno>
@@ -21,8 +22,10 @@ std::string fileOpenProblem(const std::filesystem::path& file) {
 }
 
 FolderLock lockGameFolder(const std::filesystem::path& folder) {
-    // The descriptor stays open for the life of the program: closing it would drop the lock.
-    const int fd = ::open((folder / "lcq.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    // The lock is held on the game folder itself, which cannot be deleted while it holds the game's
+    // files: a lock file could be, and a second game would then lock a new one. The descriptor stays
+    // open for the life of the program: closing it would drop the lock.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return FolderLock::kLockFailed;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FolderLock::kLocked;
     const int error = errno;

@@ -20,11 +20,16 @@ std::string fileOpenProblem(const std::filesystem::path& file) {
 }
 
 FolderLock lockGameFolder(const std::filesystem::path& folder) {
-    // The handle stays open for the life of the program: closing it would drop the lock.
+    // The handle stays open for the life of the program: closing it would drop the lock. Without
+    // FILE_SHARE_DELETE nobody can delete the file while it is open.
     HANDLE handle =
         CreateFileW((folder / "lcq.lock").c_str(), GENERIC_READ | GENERIC_WRITE,
                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return FolderLock::kLockFailed;
+    if (GetFileType(handle) != FILE_TYPE_DISK) { // a device or pipe standing at the name is no lock
+        CloseHandle(handle);
+        return FolderLock::kLockFailed;
+    }
     OVERLAPPED whole{};
     if (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole))
         return FolderLock::kLocked;

@@ -3,6 +3,7 @@
 #include "platform/game_path.h"
 #include "save/save_data.h"
 #include "save/save_file.h"
+#include "save/save_file_io.h"
 #include "save/save_names.h"
 
 #include <cstdio>
@@ -42,10 +43,16 @@ bool backUpSaveFiles(const std::filesystem::path& dataDir, const LocalDateTime& 
     if (!std::filesystem::create_directory(folder, error)) {
         std::fprintf(stderr, "lcq: could not make the backup folder %s: %s\n", utf8Path(folder).c_str(),
                      error.message().c_str());
+        noteSaveProblem(error == std::errc::no_space_on_device ? SaveProblem::kNoRoom
+                                                               : SaveProblem::kRefused);
         return false;
     }
-    for (const auto& [name, bytes] : kept)
-        if (!writeSaveBytesNow(folder, name, bytes)) return false;
+    for (const auto& [name, bytes] : kept) {
+        if (writeSaveBytesNow(folder, name, bytes)) continue;
+        // A copy the disk refuses leaves no half-made backup behind.
+        std::filesystem::remove_all(folder, error);
+        return false;
+    }
     return true;
 }
 

@@ -18,8 +18,10 @@ namespace lcq {
 // --- Profile and deck list, kept in memory while the game runs ---
 
 // Profile defaults (levels and counters 0, both switches on, patCount unchanged), then pdata2. When
-// pdata2 exists but reads tournament level 0 while pdata1 holds a member's statistics (any value
-// not 0), the level reads 1: a damaged profile never makes a member a newcomer.
+// the profile reads tournament level 0 (pdata2 missing, unreadable or damaged) beside a member's files,
+// the level reads 1: a damaged profile never makes a member a newcomer. A member's files: statistics
+// (pdata1) with any value not 0, or, where pdata1 cannot be read, any deck or owned card; statistics
+// all 0 are the data initialisation's, whose starter decks and cards belong to no member.
 void loadProfile(const std::filesystem::path& dataDir, PlayerProfile& profile);
 bool saveProfile(const std::filesystem::path& dataDir, const PlayerProfile& profile);
 
@@ -102,7 +104,8 @@ bool initialiseAllData(const std::filesystem::path& dataDir, PlayerProfile& prof
 // Before the starter data or the initialisation is written over a player's files: copies every save
 // file that exists and is not empty into a new folder "backup-YYYYMMDD-HHMMSS" (with "-2", "-3"...
 // when that name is taken) inside dataDir, each written to the disk. Nothing is made when there is
-// nothing to keep. False when a copy could not be written; the caller then writes nothing.
+// nothing to keep. False when a copy could not be written (the folder and the copies made so far are
+// then removed); the caller then writes nothing.
 bool backUpSaveFiles(const std::filesystem::path& dataDir, const LocalDateTime& now);
 // The names of every save file the game writes.
 const std::vector<std::string>& saveFileNames();

@@ -1,9 +1,12 @@
 #include "save/save_file.h"
 
+#include "platform/game_path.h"
 #include "platform/os.h"
 #include "save/save_file_io.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <string>
 
 namespace lcq {
@@ -17,6 +20,9 @@ thread_local WriteFaults* installedFaults = nullptr;
 
 // The transaction of the current thread's action, if one is open.
 thread_local SaveTransaction* openTransaction = nullptr;
+
+// Why the latest failed save write of this thread failed.
+thread_local SaveProblem latestProblem = SaveProblem::kNone;
 
 } // namespace
 
@@ -81,10 +87,9 @@ void appendDigits(SaveValues& values, const int counter, const int digits) {
 
 std::optional<SaveBytes> readSaveFile(const std::filesystem::path& dataDir, const std::string_view name) {
     if (openTransaction) {
-        const auto& staged = openTransaction->staged_;
-        for (auto write = staged.rbegin(); write != staged.rend(); ++write) {
-            if (write->dataDir != dataDir || write->name != name) continue;
-            SaveBytes bytes = write->bytes;
+        for (const SaveTransaction::Staged& write : openTransaction->staged_) {
+            if (write.dataDir != dataDir || write.name != name) continue;
+            SaveBytes bytes = write.bytes;
             if (bytes.size() > kMaxSaveFileBytes) bytes.resize(kMaxSaveFileBytes);
             return bytes;
         }
@@ -92,29 +97,89 @@ std::optional<SaveBytes> readSaveFile(const std::filesystem::path& dataDir, cons
     return readSaveFileFromDisk(dataDir, name);
 }
 
+std::optional<SaveBytes> readSaveFileFromDisk(const std::filesystem::path& dataDir,
+                                              const std::string_view name) {
+    return readFileFromDisk(dataDir / name, kMaxSaveFileBytes);
+}
+
+SaveProblem problemOfErrno(const int error) {
+#ifdef EDQUOT
+    if (error == EDQUOT) return SaveProblem::kNoRoom;
+#endif
+    return error == ENOSPC || error == EFBIG ? SaveProblem::kNoRoom : SaveProblem::kRefused;
+}
+
+void noteSaveProblem(const SaveProblem problem) {
+    latestProblem = problem;
+}
+
+SaveProblem lastSaveProblem() {
+    return latestProblem;
+}
+
+void noteFailure(const std::filesystem::path& target, const char* what, const char* reason,
+                 const SaveProblem problem) {
+    std::fprintf(stderr, "lcq: could not save %s (%s): %s\n", utf8Path(target).c_str(), what, reason);
+    noteSaveProblem(problem);
+}
+
+bool replaceFileNow(const std::filesystem::path& dir, const std::string_view name,
+                    const std::span<const std::uint8_t> bytes) {
+    const std::filesystem::path target = dir / name;
+    const std::filesystem::path temporary = dir / (std::string(name) + ".tmp");
+    if (!prepareTemporary(target, temporary, bytes) || !renameTemporary(target, temporary)) return false;
+    syncSaveFolder(dir, target);
+    return true;
+}
+
 namespace {
 
-bool writeBytesNow(const std::filesystem::path& dataDir, const std::string_view name,
-                   const SaveBytes& bytes) {
-    const std::filesystem::path target = dataDir / name;
-    const std::filesystem::path temporary = dataDir / (std::string(name) + ".tmp");
-    return prepareTemporary(target, temporary, bytes) && publishTemporary(dataDir, target, temporary);
+// A save file as it was before an action wrote it (nullopt: there was none).
+struct FormerFile {
+    std::filesystem::path dir;
+    std::string name;
+    std::optional<SaveBytes> bytes;
+};
+
+// In the browser the files reach its storage only when persisted, all in one go; when it refuses, the
+// storage still holds the files as they were, and so must the folder the game reads: the action's
+// files are put back. On a disk persisting has nothing to do and succeeds.
+bool persistOrPutBack(const std::vector<FormerFile>& former) {
+    if (os::persistWrites()) return true;
+    for (const FormerFile& file : former) {
+        if (file.bytes) {
+            const PendingFile restored{file.name, *file.bytes};
+            commitFiles(file.dir, {&restored, 1});
+        } else {
+            removeSaveFile(file.dir / file.name);
+        }
+    }
+    return false;
 }
 
 } // namespace
 
 bool writeSaveBytesNow(const std::filesystem::path& dir, const std::string_view name,
                        const std::span<const std::uint8_t> bytes) {
-    return writeBytesNow(dir, name, SaveBytes(bytes.begin(), bytes.end())) && os::persistWrites();
+    const PendingFile file{std::string(name), SaveBytes(bytes.begin(), bytes.end())};
+    const std::vector<FormerFile> former{{dir, file.name, readSaveFileFromDisk(dir, file.name)}};
+    return commitFiles(dir, {&file, 1}) && persistOrPutBack(former);
 }
 
 bool writeSaveFile(const std::filesystem::path& dataDir, const std::string_view name,
                    const std::span<const int> values) {
+    SaveBytes bytes = encodeSaveValues(values);
     if (openTransaction) {
-        openTransaction->staged_.push_back({dataDir, std::string(name), encodeSaveValues(values)});
+        // A file written twice by the action keeps its last values, in the place of its first write.
+        for (SaveTransaction::Staged& write : openTransaction->staged_) {
+            if (write.dataDir != dataDir || write.name != name) continue;
+            write.bytes = std::move(bytes);
+            return true;
+        }
+        openTransaction->staged_.push_back({dataDir, std::string(name), std::move(bytes)});
         return true;
     }
-    return writeBytesNow(dataDir, name, encodeSaveValues(values)) && os::persistWrites();
+    return writeSaveBytesNow(dataDir, name, bytes);
 }
 
 SaveTransaction::SaveTransaction() : previous_(openTransaction), nested_(openTransaction != nullptr) {
@@ -129,58 +194,22 @@ bool SaveTransaction::commit() {
     if (!open_ || nested_) return true;
     open_ = false;
     openTransaction = previous_;
-
-    // Each noted write gets its own temporary file; a file written twice by the action keeps both
-    // writes, in order, as it would have without the transaction.
-    std::vector<std::filesystem::path> temporaries;
-    temporaries.reserve(staged_.size());
-    for (std::size_t i = 0; i < staged_.size(); ++i) {
-        const Staged& write = staged_[i];
-        std::string name = write.name + ".tmp";
-        for (std::size_t j = 0; j < i; ++j)
-            if (staged_[j].dataDir == write.dataDir && staged_[j].name == write.name)
-                name = write.name + ".tmp" + std::to_string(i);
-        temporaries.push_back(write.dataDir / name);
-    }
-    auto removeTemporaries = [&](const std::size_t from, const std::size_t to) {
-        for (std::size_t i = from; i < to; ++i)
-            removeSaveFile(temporaries[i]);
-    };
-    for (std::size_t i = 0; i < staged_.size(); ++i) {
-        if (!prepareTemporary(staged_[i].dataDir / staged_[i].name, temporaries[i], staged_[i].bytes)) {
-            removeTemporaries(0, i);
-            return false;
-        }
-    }
-
-    // What the files held before, to put back should a rename fail half way.
-    std::vector<std::optional<SaveBytes>> before;
-    before.reserve(staged_.size());
+    // The game keeps every save file in one folder; should an action write into several, the files of
+    // each folder go together, folder after folder.
+    std::vector<std::filesystem::path> folders;
     for (const Staged& write : staged_)
-        before.push_back(readSaveFile(write.dataDir, write.name));
-    // Puts the first `count` files back as they were.
-    auto putBack = [&](const std::size_t count) {
-        for (std::size_t j = count; j-- > 0;) {
-            if (before[j])
-                writeBytesNow(staged_[j].dataDir, staged_[j].name, *before[j]);
-            else
-                removeSaveFile(staged_[j].dataDir / staged_[j].name);
-        }
-    };
-    for (std::size_t i = 0; i < staged_.size(); ++i) {
-        const Staged& write = staged_[i];
-        if (publishTemporary(write.dataDir, write.dataDir / write.name, temporaries[i])) continue;
-        removeTemporaries(i + 1, staged_.size());
-        putBack(i);
-        return false;
+        if (std::find(folders.begin(), folders.end(), write.dataDir) == folders.end())
+            folders.push_back(write.dataDir);
+    std::vector<FormerFile> former;
+    for (const Staged& write : staged_)
+        former.push_back({write.dataDir, write.name, readSaveFileFromDisk(write.dataDir, write.name)});
+    for (const std::filesystem::path& folder : folders) {
+        std::vector<PendingFile> files;
+        for (Staged& write : staged_)
+            if (write.dataDir == folder) files.push_back({write.name, std::move(write.bytes)});
+        if (!commitFiles(folder, files)) return false;
     }
-    // In the browser the files are kept in its storage only now, all in one go; when it refuses, the
-    // storage still holds the files as they were, and so must the folder the game reads.
-    if (!os::persistWrites()) {
-        putBack(staged_.size());
-        return false;
-    }
-    return true;
+    return persistOrPutBack(former);
 }
 
 ScopedWriteFaults::ScopedWriteFaults(WriteFaults& faults) : previous_(installedFaults) {

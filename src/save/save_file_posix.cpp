@@ -1,11 +1,10 @@
-// Reading and replacing save files on Linux (POSIX): open, write, fsync, rename, and an fsync of the
-// folder so that the rename itself survives a power cut.
-#include "platform/game_path.h"
+// Reading and replacing save files on Linux (POSIX): a new temporary file opened with O_EXCL and
+// O_NOFOLLOW (never through a link), write, fsync, rename, and an fsync of the folder so that the
+// rename itself survives a power cut.
 #include "save/save_file.h"
 #include "save/save_file_io.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -39,14 +38,13 @@ bool runStep(const WriteStep step, const std::filesystem::path& target, Action a
     return action();
 }
 
-void noteFailure(const std::filesystem::path& target, const char* what, const int error) {
-    std::fprintf(stderr, "lcq: could not save %s (%s): %s\n", utf8Path(target).c_str(), what,
-                 std::strerror(error));
+void noteErrno(const std::filesystem::path& target, const char* what, const int error) {
+    noteFailure(target, what, std::strerror(error), problemOfErrno(error));
 }
 
 // Writes the temporary file completely and durably; errno is set on failure.
-bool writeTemporary(const int fd, const std::filesystem::path& target, const SaveBytes& bytes,
-                    const char*& what) {
+bool writeTemporary(const int fd, const std::filesystem::path& target,
+                    const std::span<const std::uint8_t> bytes, const char*& what) {
     what = "write";
     if (const int injected = injectedWriteFailure(WriteStep::kWrite, target)) {
         writeAll(fd, bytes.data(), bytes.size() / 2);
@@ -58,24 +56,20 @@ bool writeTemporary(const int fd, const std::filesystem::path& target, const Sav
     return runStep(WriteStep::kSync, target, [fd] { return ::fsync(fd) == 0; });
 }
 
-void syncFolder(const std::filesystem::path& dataDir, const std::filesystem::path& target) {
-    const bool synced = runStep(WriteStep::kSyncFolder, target, [&dataDir] {
-        const int fd = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) return false;
-        const bool done = ::fsync(fd) == 0;
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        return done;
-    });
-    if (!synced) noteFailure(target, "sync of the folder; the new file is in place", errno);
+// A new file at `path`, never one that is there: a file or a link a kill left at the name is removed
+// (the link itself, never what it points to) and the file made again. -1 with errno on failure.
+int createNew(const std::filesystem::path& path) {
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(path.c_str(), flags, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    if (::unlink(path.c_str()) != 0) return -1;
+    fd = ::open(path.c_str(), flags, 0644);
+    return fd;
 }
 
 } // namespace
 
-std::optional<SaveBytes> readSaveFileFromDisk(const std::filesystem::path& dataDir,
-                                              const std::string_view name) {
-    const std::filesystem::path path = dataDir / name;
+std::optional<SaveBytes> readFileFromDisk(const std::filesystem::path& path, const std::size_t cap) {
     // Non-blocking, so that a pipe or device standing where a save file belongs cannot hang the game.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
@@ -84,7 +78,7 @@ std::optional<SaveBytes> readSaveFileFromDisk(const std::filesystem::path& dataD
         ::close(fd);
         return std::nullopt;
     }
-    SaveBytes bytes(kMaxSaveFileBytes);
+    SaveBytes bytes(cap);
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
@@ -102,13 +96,13 @@ std::optional<SaveBytes> readSaveFileFromDisk(const std::filesystem::path& dataD
 }
 
 bool prepareTemporary(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                      const SaveBytes& bytes) {
+                      const std::span<const std::uint8_t> bytes) {
     int fd = -1;
     if (!runStep(WriteStep::kCreate, target, [&] {
-            fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            fd = createNew(temporary);
             return fd >= 0;
         })) {
-        noteFailure(target, "create", errno);
+        noteErrno(target, "create", errno);
         return false;
     }
     const char* what = "write";
@@ -124,24 +118,38 @@ bool prepareTemporary(const std::filesystem::path& target, const std::filesystem
     }
     if (!written) {
         ::unlink(temporary.c_str());
-        noteFailure(target, what, error);
+        noteErrno(target, what, error);
     }
     return written;
 }
 
-// Renames the prepared temporary file over the save file and syncs the folder. On failure the
-// temporary file is removed and one line names the save file and the reason.
-bool publishTemporary(const std::filesystem::path& dataDir, const std::filesystem::path& target,
-                      const std::filesystem::path& temporary) {
-    if (!runStep(WriteStep::kRename, target,
-                 [&] { return ::rename(temporary.c_str(), target.c_str()) == 0; })) {
+bool renameTemporary(const std::filesystem::path& target, const std::filesystem::path& temporary) {
+    if (runStep(WriteStep::kRename, target, [&] { return ::rename(temporary.c_str(), target.c_str()) == 0; }))
+        return true;
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    noteErrno(target, "rename", error);
+    return false;
+}
+
+void syncSaveFolder(const std::filesystem::path& dataDir, const std::filesystem::path& target) {
+    const bool synced = runStep(WriteStep::kSyncFolder, target, [&dataDir] {
+        const int fd = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool done = ::fsync(fd) == 0;
         const int error = errno;
-        ::unlink(temporary.c_str());
-        noteFailure(target, "rename", error);
-        return false;
-    }
-    syncFolder(dataDir, target);
-    return true;
+        ::close(fd);
+        errno = error;
+        return done;
+    });
+    if (!synced) noteErrno(target, "sync of the folder; the new file is in place", errno);
+}
+
+bool removeCommitRecord(const std::filesystem::path& record) {
+    if (runStep(WriteStep::kRemove, record, [&] { return ::unlink(record.c_str()) == 0 || errno == ENOENT; }))
+        return true;
+    noteErrno(record, "remove", errno);
+    return false;
 }
 
 void removeSaveFile(const std::filesystem::path& path) {

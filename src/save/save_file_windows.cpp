@@ -1,14 +1,14 @@
-// Reading and replacing save files on Windows: the temporary file is written, flushed to the disk with
-// FlushFileBuffers and moved over the save file with MoveFileExW(MOVEFILE_REPLACE_EXISTING |
-// MOVEFILE_WRITE_THROUGH), which returns only once the move is on the disk, so a crash leaves the old
-// file or the new one, never a mix. Every path goes through the wide-character API.
-#include "platform/game_path.h"
+// Reading and replacing save files on Windows: the temporary file is created new (CREATE_NEW, so never
+// through a link standing at its name), written, flushed to the disk with FlushFileBuffers and moved
+// over the save file with MoveFileExW(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH), which returns
+// only once the move is on the disk, so a crash leaves the old file or the new one, never a mix. Every
+// path goes through the wide-character API.
 #include "save/save_file.h"
 #include "save/save_file_io.h"
 
 #include <windows.h>
 
-#include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace lcq {
@@ -25,35 +25,58 @@ bool writeAll(HANDLE file, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
-// Runs one step of a write, unless a test makes it fail first. The error of a failed step, the
-// injected one or the system's, lands in `error`.
+// Why a step failed: the errno a test injected, or the system's error.
+struct StepError {
+    int injected = 0;
+    DWORD system = 0;
+};
+
+// Runs one step of a write, unless a test makes it fail first; the error of a failed step lands in
+// `error`.
 template <typename Action>
-bool runStep(const WriteStep step, const std::filesystem::path& target, unsigned long& error, Action action) {
+bool runStep(const WriteStep step, const std::filesystem::path& target, StepError& error, Action action) {
     if (const int injected = injectedWriteFailure(step, target)) {
-        error = unsigned(injected);
+        error = {injected, 0};
         return false;
     }
     if (action()) return true;
-    error = GetLastError();
+    error = {0, GetLastError()};
     return false;
 }
 
-void noteFailure(const std::filesystem::path& target, const char* what, const unsigned long error) {
+void noteStepError(const std::filesystem::path& target, const char* what, const StepError& error) {
+    if (error.injected != 0) {
+        noteFailure(target, what, std::strerror(error.injected), problemOfErrno(error.injected));
+        return;
+    }
     char reason[256] = "";
-    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, DWORD(error), 0,
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error.system, 0,
                    reason, sizeof reason, nullptr);
-    std::string text(reason);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+    std::string text = "error " + std::to_string(error.system) + " " + reason;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
         text.pop_back();
-    std::fprintf(stderr, "lcq: could not save %s (%s): error %lu %s\n", utf8Path(target).c_str(), what, error,
-                 text.c_str());
+    const bool noRoom = error.system == ERROR_DISK_FULL || error.system == ERROR_HANDLE_DISK_FULL;
+    noteFailure(target, what, text.c_str(), noRoom ? SaveProblem::kNoRoom : SaveProblem::kRefused);
+}
+
+// A new file at `path`, never one that is there: a file or a link a kill left at the name is deleted
+// (the link itself) and the file made again.
+HANDLE createNew(const std::filesystem::path& path) {
+    auto create = [&] {
+        return CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+    };
+    HANDLE file = create();
+    if (file != INVALID_HANDLE_VALUE) return file;
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return INVALID_HANDLE_VALUE;
+    if (!DeleteFileW(path.c_str())) return INVALID_HANDLE_VALUE;
+    return create();
 }
 
 } // namespace
 
-std::optional<SaveBytes> readSaveFileFromDisk(const std::filesystem::path& dataDir,
-                                              const std::string_view name) {
-    const std::filesystem::path path = dataDir / name;
+std::optional<SaveBytes> readFileFromDisk(const std::filesystem::path& path, const std::size_t cap) {
     // A folder cannot be opened this way, and a device standing where a save file belongs is refused.
     HANDLE file =
         CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -63,7 +86,7 @@ std::optional<SaveBytes> readSaveFileFromDisk(const std::filesystem::path& dataD
         CloseHandle(file);
         return std::nullopt;
     }
-    SaveBytes bytes(kMaxSaveFileBytes);
+    SaveBytes bytes(cap);
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         DWORD got = 0;
@@ -80,25 +103,24 @@ std::optional<SaveBytes> readSaveFileFromDisk(const std::filesystem::path& dataD
 }
 
 bool prepareTemporary(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                      const SaveBytes& bytes) {
-    unsigned long error = 0;
+                      const std::span<const std::uint8_t> bytes) {
+    StepError error;
     HANDLE file = INVALID_HANDLE_VALUE;
     if (!runStep(WriteStep::kCreate, target, error, [&] {
-            file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+            file = createNew(temporary);
             return file != INVALID_HANDLE_VALUE;
         })) {
-        noteFailure(target, "create", error);
+        noteStepError(target, "create", error);
         return false;
     }
     const char* what = "write";
     bool written = true;
     if (const int injected = injectedWriteFailure(WriteStep::kWrite, target)) {
         writeAll(file, bytes.data(), bytes.size() / 2); // as a disk that fills up
-        error = unsigned(injected);
+        error = {injected, 0};
         written = false;
     } else if (!writeAll(file, bytes.data(), bytes.size())) {
-        error = GetLastError();
+        error = {0, GetLastError()};
         written = false;
     }
     if (written) {
@@ -111,31 +133,42 @@ bool prepareTemporary(const std::filesystem::path& target, const std::filesystem
     if (written && (!closed || injectedClose != 0)) {
         written = false;
         what = "close";
-        error = injectedClose != 0 ? unsigned(injectedClose) : GetLastError();
+        error = injectedClose != 0 ? StepError{injectedClose, 0} : StepError{0, GetLastError()};
     }
     if (!written) {
         DeleteFileW(temporary.c_str());
-        noteFailure(target, what, error);
+        noteStepError(target, what, error);
     }
     return written;
 }
 
-bool publishTemporary(const std::filesystem::path&, const std::filesystem::path& target,
-                      const std::filesystem::path& temporary) {
-    unsigned long error = 0;
-    if (!runStep(WriteStep::kRename, target, error, [&] {
+bool renameTemporary(const std::filesystem::path& target, const std::filesystem::path& temporary) {
+    StepError error;
+    if (runStep(WriteStep::kRename, target, error, [&] {
             return MoveFileExW(temporary.c_str(), target.c_str(),
                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-        })) {
-        DeleteFileW(temporary.c_str());
-        noteFailure(target, "rename", error);
-        return false;
-    }
-    // MOVEFILE_WRITE_THROUGH has already made the move durable; the step stays so that a test sees the
+        }))
+        return true;
+    DeleteFileW(temporary.c_str());
+    noteStepError(target, "rename", error);
+    return false;
+}
+
+void syncSaveFolder(const std::filesystem::path&, const std::filesystem::path& target) {
+    // MOVEFILE_WRITE_THROUGH has already made each move durable; the step stays so that a test sees the
     // same steps on every system.
+    StepError error;
     if (!runStep(WriteStep::kSyncFolder, target, error, [] { return true; }))
-        noteFailure(target, "sync of the folder; the new file is in place", error);
-    return true;
+        noteStepError(target, "sync of the folder; the new file is in place", error);
+}
+
+bool removeCommitRecord(const std::filesystem::path& record) {
+    StepError error;
+    if (runStep(WriteStep::kRemove, record, error,
+                [&] { return DeleteFileW(record.c_str()) != 0 || GetLastError() == ERROR_FILE_NOT_FOUND; }))
+        return true;
+    noteStepError(record, "remove", error);
+    return false;
 }
 
 void removeSaveFile(const std::filesystem::path& path) {

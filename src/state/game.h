@@ -80,6 +80,7 @@ struct Game {
     std::int32_t popupInputLock = 0;   // the battle ignores left clicks until the ability banner's pause
     std::int32_t shopVisitor = 1;      // the visitor in the shop hub; the one visitor is there from the start
     std::int32_t saveFailedNotice = 0; // frames the notice of a failed save still shows
+    std::int32_t saveRefused = 0;      // 1 when the folder refused that save, 0 when the disk had no room
     PlayerProfile profile;
     DeckLeaders deckLeaders{};
     TournamentRecord tournament;

@@ -2,6 +2,7 @@
 // deck (6, 2, 12, 14, 19, 21, 23; items 1, 3, 6) in slot 0, and owned characters 1, 2, 6, 7, 10, 11, 12 |
 // 13, 14, 17, 19 | 21, 22, 23, 26, 27, 28 and items 1, 2, 3, 6, 7.
 #include "editor_fixture.h"
+#include "kill_sweep.h"
 
 #include "app/main_loop.h"
 #include "editor/editor_internal.h"
@@ -332,6 +333,32 @@ TEST_F(EditorScreenTest, FailedRegistrationIsNotReportedAsDone) {
     for (int i = 0; i < kSaveFailedNoticeFrames; ++i)
         runFrame(*g, p);
     EXPECT_FALSE(noticeShown());
+}
+
+// A deck registered and a deck initialised, killed at any step of the save: the deck file and the deck
+// list change together or not at all.
+TEST_F(EditorScreenTest, AKillAtAnySaveStepKeepsADeckAndItsListTogether) {
+    enter(kSceneEditorCharacters);
+    for (const int slot : {0, 1, 5, 6, 9, 10, 11})
+        click(listX(slot), listY(slot, 60));
+    click(234, 445);
+    for (const int slot : {0, 1, 2})
+        click(listX(slot), listY(slot, 60));
+    click(234, 445);
+    ASSERT_EQ(g->shell.currentScene, kSceneDeckRegistered);
+    const KillSweep registered = sweepKills(folder / "DATA", [this] { click(384, 445); });
+    for (const std::string& broken : registered.broken)
+        ADD_FAILURE() << "registered: " << broken;
+    EXPECT_EQ(registered.before + registered.after, registered.steps);
+
+    writeTwoDecksFixture(folder / "DATA");
+    enter(kSceneDeckList);
+    rclick(296, 315);
+    ASSERT_EQ(g->shell.sceneStep, 9);
+    const KillSweep emptied = sweepKills(folder / "DATA", [this] { key(kKeyDelete); });
+    for (const std::string& broken : emptied.broken)
+        ADD_FAILURE() << "initialised: " << broken;
+    EXPECT_EQ(emptied.before + emptied.after, emptied.steps);
 }
 
 class DeckListTest : public EditorScreenTest {

@@ -5,6 +5,7 @@
 #include "engine/save_startup.h"
 #include "engine/sprite.h"
 #include "flow_test_support.h"
+#include "kill_sweep.h"
 #include "match/battle_result.h"
 #include "match/match_screens.h"
 #include "save/save_data.h"
@@ -241,6 +242,37 @@ TEST_F(ResultScreenTest, DecliningStillRecordsTheWin) {
     EXPECT_EQ(s.learnedCount, 0);
     EXPECT_EQ(s.rankCounts[g->result.rating.rankIndex], 1);
     EXPECT_EQ(g->profile.stampCount, 0);
+}
+
+// The result's save actions killed at any step (a power cut): learned (stamp, statistics, COM level),
+// declined (statistics), a tournament loss (statistics and the closed tournament) are each kept whole
+// or not at all.
+TEST_F(ResultScreenTest, AKillAtAnySaveStepKeepsTheResultWholeOrNotAtAll) {
+    enum Answer { kLearn, kDecline, kCloseLoss };
+    struct Case {
+        const char* name;
+        bool tournament;
+        Answer answer;
+    };
+    for (const Case c : {Case{"learned", false, kLearn}, Case{"declined", false, kDecline},
+                         Case{"tournament loss", true, kCloseLoss}}) {
+        if (c.tournament) {
+            writeTournament({2, 1, {3, 5, 8, 11, 14, 19, 24}, {}});
+            g->shell.battleMode = 10;
+        }
+        battleEnds(!c.tournament);
+        rate();
+        if (!c.tournament) closeWindow();
+        const testing::KillSweep sweep = testing::sweepKills(saveFolder(), [&] {
+            if (c.answer == kLearn) acceptLearning();
+            if (c.answer == kDecline) declineLearning();
+            if (c.answer == kCloseLoss) closeWindow();
+        });
+        for (const std::string& broken : sweep.broken)
+            ADD_FAILURE() << c.name << ": " << broken;
+        EXPECT_EQ(sweep.before + sweep.after, sweep.steps) << c.name;
+        EXPECT_GT(sweep.after, 0) << c.name;
+    }
 }
 
 struct StampCase {

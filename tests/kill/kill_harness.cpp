@@ -40,7 +40,8 @@ std::string contents(const fs::path& file) {
 bool readReport(const std::string& errors, long long& frames, long long& saveSteps) {
     const std::size_t at = errors.find("not killed: ");
     return at != std::string::npos &&
-           std::sscanf(errors.c_str() + at, "not killed: %lld frames, %lld save steps", &frames, &saveSteps) == 2;
+           std::sscanf(errors.c_str() + at, "not killed: %lld frames, %lld save steps", &frames,
+                       &saveSteps) == 2;
 }
 
 long long environmentNumber(const char* name, long long otherwise) {
@@ -86,11 +87,16 @@ void KillHarness::makeFolder(const fs::path& folder) const {
     fs::path fixture = script_;
     fixture.replace_extension(".data");
     if (fs::exists(fixture))
-        fs::copy(fixture, folder / "DATA", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(fixture, folder / "DATA",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 void KillHarness::startAgain() {
     makeFolder(folder_);
+}
+
+DriverRun KillHarness::restart() {
+    return runIn(folder_, {"--no-render"}, fs::path(LCQ_KILL_TEST_DIR) / "start.replay");
 }
 
 bool KillHarness::measure(long long& frames, long long& saveSteps) {
@@ -99,7 +105,7 @@ bool KillHarness::measure(long long& frames, long long& saveSteps) {
     fs::remove_all(copy, ec);
     fs::copy(folder_, copy, fs::copy_options::recursive);
     // Kill points far beyond the script arm the switch without using it, so that the driver reports.
-    const DriverRun r = runIn(copy, {"--kill-at-frame", "999999999", "--seed", "1"});
+    const DriverRun r = runIn(copy, {"--kill-at-frame", "999999999", "--seed", "1"}, script_);
     return !r.killed && r.exitStatus == 0 && readReport(r.errors, frames, saveSteps);
 }
 
@@ -113,17 +119,21 @@ KillPoint KillHarness::choose(long long frames, long long saveSteps) {
     return k;
 }
 
-DriverRun KillHarness::run(const KillPoint& kill, std::uint32_t gameSeed) {
+DriverRun KillHarness::run(const KillPoint& kill, std::uint32_t gameSeed, const bool drawn) {
     std::vector<std::string> options = {"--seed", std::to_string(gameSeed)};
+    if (!drawn) options.push_back("--no-render");
     if (kill.frame > 0) options.insert(options.end(), {"--kill-at-frame", std::to_string(kill.frame)});
-    if (kill.saveStep > 0) options.insert(options.end(), {"--kill-at-save-step", std::to_string(kill.saveStep)});
-    return runIn(folder_, options);
+    if (kill.saveStep > 0)
+        options.insert(options.end(), {"--kill-at-save-step", std::to_string(kill.saveStep)});
+    return runIn(folder_, options, script_);
 }
 
-DriverRun KillHarness::runIn(const fs::path& folder, const std::vector<std::string>& options) const {
-    std::vector<std::string> words = {LCQ_REPLAY_DRIVER, "--game-dir", folder.string(), "--date", "2013-10-05"};
+DriverRun KillHarness::runIn(const fs::path& folder, const std::vector<std::string>& options,
+                             const fs::path& script) const {
+    std::vector<std::string> words = {LCQ_REPLAY_DRIVER, "--game-dir", folder.string(), "--date",
+                                      "2013-10-05"};
     words.insert(words.end(), options.begin(), options.end());
-    words.push_back(script_.string());
+    words.push_back(script.string());
     std::vector<char*> argv;
     for (std::string& w : words)
         argv.push_back(w.data());

@@ -36,16 +36,21 @@ class KillHarness {
     bool measure(long long& frames, long long& saveSteps);
     // A kill point among them.
     KillPoint choose(long long frames, long long saveSteps);
-    // Runs the script once on the game folder, with the game's random seed `gameSeed`.
-    DriverRun run(const KillPoint& kill, std::uint32_t gameSeed);
+    // Runs the script once on the game folder, with the game's random seed `gameSeed` (without drawing
+    // when `drawn` is false).
+    DriverRun run(const KillPoint& kill, std::uint32_t gameSeed, bool drawn = true);
     // Puts the scenario's save files back, for a scenario that has used up what it spends.
     void startAgain();
+    // Starts the game on the folder and ends it after its first frames, as a player starting it again
+    // after a kill and quitting at the title.
+    DriverRun restart();
 
     std::filesystem::path dataDir() const { return folder_ / "DATA"; }
 
   private:
     void makeFolder(const std::filesystem::path& folder) const;
-    DriverRun runIn(const std::filesystem::path& folder, const std::vector<std::string>& options) const;
+    DriverRun runIn(const std::filesystem::path& folder, const std::vector<std::string>& options,
+                    const std::filesystem::path& script) const;
 
     std::filesystem::path script_, folder_, scratch_;
     std::mt19937 random_;

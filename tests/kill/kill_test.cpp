@@ -1,11 +1,12 @@
 // Kill tests: the game plays a scenario script through the replay driver and is killed (SIGKILL) after
 // a random frame or at a random step of a save write, then started again on the save files the kill
-// left, round after round. After every kill each save file decodes whole and exactly as the game
-// writes it (soak_saves.h: decks legal or empty and listed with their leaders, statistics never down,
-// the collection never smaller, the tournament never backwards), and the scenario's own rule holds:
-// nothing paid for is lost, nothing earned goes uncounted beyond the one step a kill cut short. At the
-// end the game still plays the whole script. LCQ_KILL_SEED repeats a run's kill points;
-// LCQ_KILL_ROUNDS sets the kills per scenario.
+// left, round after round. After every kill the save files are read as the next start reads them (a
+// save the kill interrupted after its commit finished, one before it left out): each decodes whole and
+// exactly as the game writes it (soak_saves.h: decks legal or empty and listed with their leaders,
+// statistics never down, the collection never smaller, the tournament never backwards), and the
+// scenario's own rule holds exactly: every action is kept whole or not at all, so nothing paid for is
+// lost and nothing earned goes uncounted. At the end the game still plays the whole script.
+// LCQ_KILL_SEED repeats a run's kill points; LCQ_KILL_ROUNDS sets the kills per scenario.
 #include "kill_harness.h"
 
 #include "cards/catalogue.h"
@@ -27,20 +28,20 @@ namespace {
 namespace fs = std::filesystem;
 using replay::SaveSnapshot;
 
-constexpr int kRounds = 3;          // kills per scenario in a normal test run
-constexpr int kTurnsPerRun = 20;    // capsule_turns.replay
-constexpr int kTurnPrice = 2;       // points
-constexpr int kPacksPerRun = 6;     // pack_purchases.replay
+constexpr int kRounds = 3;           // kills per scenario in a normal test run
+constexpr int kTurnsPerRun = 20;     // capsule_turns.replay
+constexpr int kTurnPrice = 2;        // points
+constexpr int kPacksPerRun = 6;      // pack_purchases.replay
 constexpr int kSilverPackPrice = 30; // wp
 constexpr int kMaxStamps = 48;
+constexpr int kMaxWp = 999;
 
 // What a round of a scenario has: the save files as the scenario began (or began again), before this
-// run and after it, and how many runs so far were killed.
+// run and after it.
 struct Round {
     const SaveSnapshot& start;
     const SaveSnapshot& before;
     const SaveSnapshot& now;
-    int kills;
 };
 
 PlayerProfile profileOf(const SaveSnapshot& s) {
@@ -62,24 +63,26 @@ std::string noMoreThanTheWatch(const Round&) {
     return {};
 }
 
-// Every two points paid bought a draw: the statistics count it, but for the one draw each kill may
-// have cut short between the payment and the count. wp come only from duplicates, paid with the turn.
+// Every two points paid bought a draw, and the statistics count each one. wp come only from
+// duplicates, paid with the turn.
 std::string capsuleTurnsKept(const Round& r) {
-    const int start = profileOf(r.start).points, before = profileOf(r.before).points, now = profileOf(r.now).points;
+    const int start = profileOf(r.start).points, before = profileOf(r.before).points,
+              now = profileOf(r.now).points;
     if (now > before || (start - now) % kTurnPrice != 0)
         return "points went from " + std::to_string(before) + " to " + std::to_string(now);
     const int paid = (start - now) / kTurnPrice;
     const int drawn = statsOf(r.now).cardsDrawn - statsOf(r.start).cardsDrawn;
-    if (drawn > paid || drawn < paid - r.kills)
+    if (drawn != paid)
         return std::to_string(paid) + " turns paid but " + std::to_string(drawn) + " draws counted";
-    const int wpGained = profileOf(r.now).wpBalance - profileOf(r.start).wpBalance;
     const int duplicates = statsOf(r.now).duplicatePointsReceived - statsOf(r.start).duplicatePointsReceived;
-    if (wpGained < duplicates)
-        return std::to_string(duplicates) + " duplicate points counted but " + std::to_string(wpGained) + " wp paid";
+    const int wp = profileOf(r.now).wpBalance,
+              wpPaid = std::min(kMaxWp, profileOf(r.start).wpBalance + duplicates);
+    if (wp != wpPaid)
+        return std::to_string(duplicates) + " duplicate points counted but the wp are " + std::to_string(wp);
     return {};
 }
 
-// wp go only to Silver packs, whole; a new character is counted after it is kept.
+// wp go only to Silver packs, whole; a new character kept is counted with it.
 std::string packsKept(const Round& r) {
     const int start = profileOf(r.start).wpBalance, before = profileOf(r.before).wpBalance,
               now = profileOf(r.now).wpBalance;
@@ -87,7 +90,7 @@ std::string packsKept(const Round& r) {
         return "wp went from " + std::to_string(before) + " to " + std::to_string(now);
     const int kept = ownedCharacters(r.now) - ownedCharacters(r.start);
     const int counted = statsOf(r.now).characterCardsOwned - statsOf(r.start).characterCardsOwned;
-    if (counted > kept || counted < kept - r.kills)
+    if (counted != kept)
         return std::to_string(kept) + " new characters kept but " + std::to_string(counted) + " counted";
     return {};
 }
@@ -98,7 +101,8 @@ std::string stampsKept(const Round& r) {
     const int learned = statsOf(r.now).learnedCount - statsOf(r.before).learnedCount;
     const int stamps = profileOf(r.now).stampCount;
     if (stamps < std::min(learned, kMaxStamps))
-        return std::to_string(learned) + " battles learned in this run but " + std::to_string(stamps) + " stamps";
+        return std::to_string(learned) + " battles learned in this run but " + std::to_string(stamps) +
+               " stamps";
     if (profileOf(r.now).points < profileOf(r.before).points) return "points earned in battles went down";
     return {};
 }
@@ -173,28 +177,31 @@ TEST_P(KillTest, SavesSurviveEveryKill) {
     SaveSnapshot start = watch.latest();
     long long frames = 0, saveSteps = 0;
     ASSERT_TRUE(harness.measure(frames, saveSteps)) << "the script does not play through";
-    int kills = 0;
     // Once the script's spending has used up what the fixture gave, the next run starts from it again.
     const auto refillWhenUsedUp = [&] {
         if (!scenario.usedUp || !scenario.usedUp(watch.latest())) return;
         harness.startAgain();
         watch.begin(harness.dataDir());
         start = watch.latest();
-        kills = 0;
     };
     for (int round = 1; round <= killRounds(kRounds); ++round) {
         refillWhenUsedUp();
         const KillPoint kill = harness.choose(frames, saveSteps);
         const DriverRun run = harness.run(kill, std::uint32_t(round));
-        ASSERT_TRUE(run.killed || run.exitStatus == 0) << "round " << round << ", " << kill.describe() << ":\n"
-                                                       << run.errors;
-        kills += run.killed ? 1 : 0;
+        ASSERT_TRUE(run.killed || run.exitStatus == 0)
+            << "round " << round << ", " << kill.describe() << ":\n"
+            << run.errors;
+        // The next start's first work: what the kill interrupted is finished or left out.
+        ::testing::internal::CaptureStderr();
+        EXPECT_TRUE(recoverSaveFolder(harness.dataDir()));
+        ::testing::internal::GetCapturedStderr();
         const SaveSnapshot before = watch.latest();
         std::string broken = watch.checkAfterKill();
-        if (broken.empty()) broken = scenario.check({start, before, watch.latest(), kills});
+        if (broken.empty()) broken = scenario.check({start, before, watch.latest()});
         std::printf("round %d: %s of %lld frames, %lld save steps\n", round,
                     (run.killed ? kill.describe() : std::string("not killed")).c_str(), frames, saveSteps);
-        ASSERT_EQ(broken, "") << "round " << round << ", " << kill.describe() << " (kill seed " << seed << ")";
+        ASSERT_EQ(broken, "") << "round " << round << ", " << kill.describe() << " (kill seed " << seed
+                              << ")";
     }
     // The game still plays the whole script on the save files the kills left.
     refillWhenUsedUp();
@@ -202,12 +209,71 @@ TEST_P(KillTest, SavesSurviveEveryKill) {
     ASSERT_EQ(last.exitStatus, 0) << last.errors;
     const SaveSnapshot before = watch.latest();
     std::string broken = watch.checkAfterKill();
-    if (broken.empty()) broken = scenario.check({start, before, watch.latest(), kills});
+    if (broken.empty()) broken = scenario.check({start, before, watch.latest()});
     EXPECT_EQ(broken, "") << "after the last, whole run";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, KillTest, ::testing::ValuesIn(kScenarios),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A registration after the music was switched off, the biggest action but the data initialisation:
+// the driver is killed (SIGKILL) at save steps through it and the game started again on what the kill
+// left; then the save files are all as before the registration or all as after it. Every step of its
+// last part (the commit record, the renames, the record's removal) is a kill point, and every eighth
+// before it (the new files written beside the old ones, which change nothing).
+void writeMusicSwitchedOff(const fs::path& dir) {
+    PlayerProfile profile;
+    profile.bgmEnabled = 0;
+    saveProfile(dir, profile);
+}
+
+fs::path registrationScript() {
+    return fs::path(LCQ_KILL_TEST_DIR) / "registration.replay";
+}
+
+TEST(KillEveryStepTest, ARegistrationIsKeptWholeOrNotAtAll) {
+    KillHarness harness(registrationScript(), 1);
+    const SaveSnapshot before = replay::readSaves(harness.dataDir());
+    const DriverRun whole = harness.run({999999999, 0}, 1, false);
+    ASSERT_EQ(whole.exitStatus, 0) << whole.errors;
+    long long frames = 0, steps = 0;
+    ASSERT_EQ(std::sscanf(whole.errors.c_str() + whole.errors.find("not killed: "),
+                          "not killed: %lld frames, %lld save steps", &frames, &steps),
+              2);
+    const SaveSnapshot after = replay::readSaves(harness.dataDir());
+    ASSERT_NE(after.bytes, before.bytes);
+    constexpr long long kEveryStepAtTheEnd = 28;
+    int leftOut = 0, finished = 0;
+    for (long long step = 1; step <= steps; ++step) {
+        if (step < steps - kEveryStepAtTheEnd && step % 8 != 1) continue;
+        harness.startAgain();
+        const DriverRun killed = harness.run({0, step}, 1, false);
+        ASSERT_TRUE(killed.killed) << "step " << step << ": " << killed.errors;
+        const DriverRun started = harness.restart();
+        ASSERT_EQ(started.exitStatus, 0) << "step " << step << ": " << started.errors;
+        const SaveSnapshot now = replay::readSaves(harness.dataDir());
+        if (now.bytes == before.bytes)
+            ++leftOut;
+        else if (now.bytes == after.bytes)
+            ++finished;
+        else
+            ADD_FAILURE() << "killed at save step " << step << " of " << steps
+                          << ": the save files are neither as before nor as after the registration";
+        for (const auto& entry : fs::directory_iterator(harness.dataDir())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name != kCommitRecordName && entry.path().extension() != ".tmp")
+                << "killed at save step " << step << ": " << name << " is left";
+        }
+    }
+    EXPECT_GT(leftOut, 0);
+    EXPECT_GT(finished, 0);
+}
+
+TEST(KillEveryStepTest, TheRegistrationsFixtureIsTheSaveLayersOwnFiles) {
+    fs::path folder = registrationScript();
+    folder.replace_extension(".data");
+    expectFixtureFolder(folder, writeMusicSwitchedOff);
+}
 
 // The save files each scenario starts from are the save layer's own.
 class KillFixtureTest : public ::testing::TestWithParam<Scenario> {};

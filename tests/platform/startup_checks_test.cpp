@@ -5,6 +5,7 @@
 #include "platform/startup_checks.h"
 
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,18 @@ class StartupCheckTest : public testing::GameFolderTest {};
 
 TEST_F(StartupCheckTest, ASecondLockOnTheFolderIsRefused) {
     ASSERT_EQ(lockGameFolder(folder), FolderLock::kLocked);
+    EXPECT_EQ(lockGameFolder(folder), FolderLock::kInUse);
+}
+
+// Nothing a player or a program can delete or plant in the folder undoes the lock or hangs the game:
+// the lock is the folder's own. A pipe named lcq.lock (which would block an open for ever) is never
+// opened, and deleting lcq.lock lets no second game in.
+TEST_F(StartupCheckTest, TheLockNeitherHangsOnAPipeNorGoesWithADeletedFile) {
+    ASSERT_EQ(::mkfifo((folder / "lcq.lock").c_str(), 0644), 0);
+    ASSERT_EQ(lockGameFolder(folder), FolderLock::kLocked);
+    std::filesystem::remove(folder / "lcq.lock");
+    EXPECT_EQ(lockGameFolder(folder), FolderLock::kInUse);
+    std::ofstream(folder / "lcq.lock") << "a new lock file";
     EXPECT_EQ(lockGameFolder(folder), FolderLock::kInUse);
 }
 

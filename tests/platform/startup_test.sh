@@ -75,14 +75,18 @@ fi
 (cd "$folder" && SDL_VIDEODRIVER=dummy timeout 30 ./lcq --check-display) ||
   fail "--check-display with SDL_VIDEODRIVER=dummy refused"
 
-# One game per folder: the second says so at once and leaves the folder alone.
+# One game per folder: the second says so at once and leaves the folder alone. A pipe named lcq.lock
+# neither hangs the first game nor lets the second in once it is deleted: the lock is the folder's own.
+mkfifo "$folder/lcq.lock"
 (cd "$folder" && exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./lcq >"$work/first.log" 2>&1) &
 first=$!
 for _ in $(seq 100); do
-  grep -q "lcq" /proc/$first/cmdline 2>/dev/null && [ -e "$folder/lcq.lock" ] && break
+  grep -q "lcq" /proc/$first/cmdline 2>/dev/null && ls "$folder"/replays/*.replay >/dev/null 2>&1 && break
   sleep 0.1
 done
 sleep 2 # the first game is at its title
+grep -q '^frames' "$folder"/replays/*.replay 2>/dev/null || fail "lcq.lock a pipe: the first game did not start"
+rm -f "$folder/lcq.lock"
 before="$(cd "$folder" && find DATA SE -type f -exec md5sum {} + | sort)"
 out="$(cd "$folder" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 30 ./lcq 2>&1)"
 status=$?

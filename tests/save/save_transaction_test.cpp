@@ -28,16 +28,19 @@ class FailingFile : public WriteFaults {
 
 struct FailCase {
     const char* name;
-    const char* file; // the action writes card0, pdata2, pdata1, pdata2 in this order
+    const char* file; // the action writes card0, pdata2, pdata1 in this order (pdata2 twice)
     WriteStep step;
 };
 
-// A capsule turn's writes, failing in the first, a middle and the last file, at each kind of step.
+// A capsule turn's writes, failing in the first, a middle and the last file and in the commit record,
+// at each kind of step.
 const FailCase kFailCases[] = {
-    {"FirstFileCreate", "card0", WriteStep::kCreate},   {"FirstFileWrite", "card0", WriteStep::kWrite},
-    {"MiddleFileWrite", "pdata1", WriteStep::kWrite},   {"MiddleFileSync", "pdata1", WriteStep::kSync},
-    {"LastFileClose", "pdata2", WriteStep::kClose},     {"FirstFileRename", "card0", WriteStep::kRename},
-    {"MiddleFileRename", "pdata1", WriteStep::kRename}, {"LastFileRename", "pdata2", WriteStep::kRename},
+    {"FirstFileCreate", "card0", WriteStep::kCreate},    {"FirstFileWrite", "card0", WriteStep::kWrite},
+    {"LastFileWrite", "pdata1", WriteStep::kWrite},      {"LastFileSync", "pdata1", WriteStep::kSync},
+    {"MiddleFileClose", "pdata2", WriteStep::kClose},    {"FirstFileRename", "card0", WriteStep::kRename},
+    {"MiddleFileRename", "pdata2", WriteStep::kRename},  {"LastFileRename", "pdata1", WriteStep::kRename},
+    {"RecordCreate", "save-commit", WriteStep::kCreate}, {"RecordWrite", "save-commit", WriteStep::kWrite},
+    {"RecordRename", "save-commit", WriteStep::kRename},
 };
 
 class SaveTransactionTest : public testing::DataFolderTest, public ::testing::WithParamInterface<FailCase> {
@@ -79,6 +82,8 @@ TEST_P(SaveTransactionTest, AFailingFileLeavesEveryFileOfTheActionAsItWas) {
     }
     ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(committed);
+    EXPECT_EQ(lastSaveProblem(), SaveProblem::kNoRoom);
+    EXPECT_FALSE(exists("save-commit"));
     EXPECT_EQ(readBytes("card0"), oldFlags);
     EXPECT_EQ(readBytes("pdata1"), oldStats);
     EXPECT_EQ(readBytes("pdata2"), oldProfile);
@@ -91,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(Failures, SaveTransactionTest, ::testing::ValuesIn(kFai
 
 class SaveTransactionWritesTest : public testing::DataFolderTest {};
 
-// Reads inside the action see its own writes; the disk sees them only at the commit, in order, each
-// write of a file written twice included.
-TEST_F(SaveTransactionWritesTest, TheActionReadsItsOwnWritesAndTheCommitWritesThemInOrder) {
+// Reads inside the action see its own writes; the disk sees them only at the commit: each file once,
+// with its last values, in the order the action first wrote them, then the commit record.
+TEST_F(SaveTransactionWritesTest, TheActionReadsItsOwnWritesAndTheCommitWritesEachFileOnce) {
     writeBytes("pdata1", repeated(50, 0));
     PlayerProfile profile;
     testing::RecordedWrites writes;
@@ -104,13 +109,14 @@ TEST_F(SaveTransactionWritesTest, TheActionReadsItsOwnWritesAndTheCommitWritesTh
     EXPECT_FALSE(exists("pdata2"));
     EXPECT_TRUE(writes.targets().empty());
     ASSERT_TRUE(transaction.commit());
-    EXPECT_EQ(writes.targets(), (std::vector<std::string>{"pdata1", "pdata2", "pdata1", "pdata2"}));
+    EXPECT_EQ(writes.targets(), (std::vector<std::string>{"pdata1", "pdata2", "save-commit"}));
     const std::optional<PlayerStats> stats = loadStats(dataDir);
     ASSERT_TRUE(stats);
     EXPECT_EQ(stats->cardsDrawn, 2);
     EXPECT_EQ(stats->characterCardsOwned, 1);
     EXPECT_EQ(stats->duplicatePointsReceived, 5);
     EXPECT_TRUE(exists("pdata2"));
+    EXPECT_FALSE(exists("save-commit"));
     for (const auto& entry : std::filesystem::directory_iterator(dataDir))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }

@@ -5,11 +5,19 @@
 #include "app/session_files.h"
 #include "app/session_player.h"
 #include "platform/fake_platform.h"
+#include "platform/os.h"
 #include "platform/sdl_platform.h"
 #include "state/game.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -199,6 +207,72 @@ TEST_F(RecorderTest, FlushesAfterASecondOfASlowDisplay) {
     r.finish();
 }
 
+// Random input over `count` frames.
+std::vector<FrameInput> randomInput(const int count, const unsigned seed) {
+    std::mt19937 random(seed);
+    std::vector<FrameInput> frames;
+    FrameInput in;
+    for (int i = 0; i < count; ++i) {
+        const int roll = int(random() % 10);
+        if (roll == 0) in.x = int(random() % 768), in.y = int(random() % 480);
+        if (roll == 1) in.buttons = int(random() % 4);
+        frames.push_back(in);
+    }
+    return frames;
+}
+
+// A disk that fills during a session: the player is told once, and once there is room again nothing is
+// lost; a session that ends before that says its recording ends early, and the file holds the
+// beginning of the recording. The disk is a file-size limit of 400 bytes in a child process, which
+// refuses every write beyond it as a full disk does; "room again" lifts the limit at frame 900.
+TEST_F(RecorderTest, ADiskThatFillsIsSaidOnceAndLosesNothingOnceThereIsRoom) {
+    const std::vector<FrameInput> frames = randomInput(1200, 5);
+    record(frames);
+    const std::string whole = read();
+    for (const bool roomAgain : {true, false}) {
+        fs::remove(file_);
+        int said[2];
+        ASSERT_EQ(::pipe(said), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(said[1], 2);
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit full{400, limit.rlim_max};
+            ::setrlimit(RLIMIT_FSIZE, &full);
+            FakePlatform fake;
+            InputRecorder r(fake, game_, std::fopen(file_.c_str(), "w"));
+            r.writeHeader({7, fake.date, "S.data", "test", {}});
+            for (std::size_t i = 0; i < frames.size(); ++i) {
+                if (roomAgain && i == 900) ::setrlimit(RLIMIT_FSIZE, &limit);
+                apply(fake, frames[i]);
+                frame(r);
+            }
+            r.finish();
+            ::_exit(0);
+        }
+        ::close(said[1]);
+        std::string messages;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;)
+            messages.append(buffer, std::size_t(n));
+        ::close(said[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 2) << messages;
+        EXPECT_NE(messages.find("disk refused the recording"), std::string::npos) << messages;
+        if (roomAgain) {
+            EXPECT_NE(messages.find("nothing was lost"), std::string::npos) << messages;
+            EXPECT_EQ(read(), whole);
+        } else {
+            EXPECT_NE(messages.find("ends early"), std::string::npos) << messages;
+            EXPECT_EQ(read(), whole.substr(0, 400));
+        }
+    }
+}
+
 // What the recorder writes, the session player gives back frame by frame: random input over 3000
 // frames, played through the player into the platform the game reads.
 TEST_F(RecorderTest, ThePlayerGivesBackEveryFrameOfARecording) {
@@ -266,6 +340,72 @@ TEST(SessionScriptTest, ReadsTheDriversClickAndKeyCommandsAndRefusesWhatAWatchCa
     }
 }
 
+// What --watch refuses, and why: a line that is no command (a line damaged when the disk filled), a
+// line or a file longer than any recording. A last line without its end was cut short: it is named
+// and left out, and the rest plays.
+TEST(SessionScriptTest, NamesADamagedLineAndLeavesOutALastLineCutShort) {
+    struct Case {
+        std::string text;
+        std::string error; // empty: read
+    };
+    const Case cases[] = {
+        {"seed 1\nframes 60\nframframes 60\nframes 2\n", "line 3: \"framframes 60\" is no command"},
+        {"seed 1\nmove 1 2\n" + std::string(5000, 'x') + "\n", "line 3 is longer than any command"},
+        {"seed 1\nframes 60\nframes 6", ""},
+        {"\x7f\x45\x4c\x46\x02\x01\n", "line 1: "},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.text);
+        std::string error;
+        const auto script = readSessionScript(in, error);
+        if (!c.error.empty()) {
+            EXPECT_FALSE(script) << c.text;
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            continue;
+        }
+        ASSERT_TRUE(script) << error;
+        EXPECT_EQ(script->cutShort, "line 3: \"frames 6\"");
+        ASSERT_EQ(script->steps.size(), 1u);
+        EXPECT_EQ(script->steps[0].frames, 60);
+    }
+}
+
+class RecordingFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("lcq-recording-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+// A file that is no recording is refused with the reason, before anything is shown; /dev/zero is not
+// read at all.
+TEST_F(RecordingFileTest, WhatIsNoRecordingIsRefusedWithItsReason) {
+    std::ofstream(dir_ / "empty.replay").flush();
+    std::ofstream(dir_ / "comments.replay") << "# nothing but a comment\nseed 4\n";
+    std::ofstream(dir_ / "garbage.replay") << "PK\x03\x04 a zip file\n";
+    std::ofstream(dir_ / "whole.replay") << "seed 4\nmove 1 2\nframes 30\n";
+    struct Case {
+        fs::path file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {dir_ / "empty.replay", "holds no frames"},   {dir_ / "comments.replay", "holds no frames"},
+        {dir_ / "garbage.replay", "no command"},      {dir_, "a folder"},
+        {"/dev/zero", "not a file the game records"}, {dir_ / "missing.replay", "no such file"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(readRecording(c.file, error)) << c.file;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.file << ": " << error;
+    }
+    std::string error;
+    EXPECT_TRUE(readRecording(dir_ / "whole.replay", error)) << error;
+}
+
 TEST(CrashReportTest, TheTailStartsAtTheLastLines) {
     struct Case {
         std::string text;
@@ -278,6 +418,41 @@ TEST(CrashReportTest, TheTailStartsAtTheLastLines) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text.substr(tailStart(c.text.data(), c.text.size(), c.lines)), c.tail) << c.text;
+}
+
+// A crash on a full disk: the report cannot be written, so no empty file is left and nothing claims
+// it was; the report goes to standard error instead. The child process that crashes has a file-size
+// limit of nothing, which refuses every write to a file as a full disk does.
+TEST(CrashReportTest, AReportTheDiskRefusesIsNotClaimedWritten) {
+    const fs::path report = fs::temp_directory_path() / ("lcq-report-" + std::to_string(::getpid()) + ".txt");
+    fs::remove(report);
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(out[1], 2);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        static Game game;
+        installCrashReport({&game, nullptr, "1.0", report, report.string() + ".log", "replays/S.replay"});
+        ::raise(SIGABRT);
+        ::_exit(1);
+    }
+    ::close(out[1]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, std::size_t(n));
+    ::close(out[0]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) << said;
+    EXPECT_FALSE(fs::exists(report));
+    EXPECT_EQ(said.find("a report was written"), std::string::npos) << said;
+    EXPECT_NE(said.find("could not be written"), std::string::npos) << said;
+    EXPECT_NE(said.find("what happened: the program stopped itself"), std::string::npos) << said;
+    EXPECT_NE(said.find("replays/S.replay"), std::string::npos) << said;
 }
 
 class SessionFolderTest : public ::testing::Test {
@@ -305,7 +480,7 @@ TEST_F(SessionFolderTest, KeepsTheNewestSessionsWithEverythingBesideThem) {
         touch(replays / (std::string(name) + ".data") / "pdata0");
     }
     touch(replays / "20261215-120001.crash.txt");
-    pruneSessions(replays, kKeptSessions);
+    pruneSessions(replays, kKeptSessions, "20261215-120022");
     EXPECT_FALSE(fs::exists(replays / "20261215-120002.replay"));
     EXPECT_FALSE(fs::exists(replays / "20261215-120002.data"));
     EXPECT_FALSE(fs::exists(replays / "20261215-120001.crash.txt"));
@@ -319,6 +494,42 @@ TEST_F(SessionFolderTest, KeepsTheNewestSessionsWithEverythingBesideThem) {
     EXPECT_EQ(newSessionFiles(replays, {2026, 12, 15, 12, 0, 22}).name, "20261215-120022-2");
 }
 
+// Twenty sessions named in the future (the clock was set back): the one starting now is kept, and the
+// oldest of the others goes.
+TEST_F(SessionFolderTest, TheSessionStartingNowIsKeptWhateverTheOthersAreNamed) {
+    const fs::path replays = dir_ / "replays";
+    for (int i = 0; i < kKeptSessions; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "20301215-1200%02d", i);
+        touch(replays / (std::string(name) + ".replay"));
+    }
+    const SessionFiles now = newSessionFiles(replays, {2026, 1, 2, 3, 4, 5});
+    touch(now.script);
+    touch(now.saves / "pdata2");
+    pruneSessions(replays, kKeptSessions, now.name);
+    EXPECT_TRUE(fs::exists(now.script));
+    EXPECT_TRUE(fs::exists(now.saves / "pdata2"));
+    EXPECT_FALSE(fs::exists(replays / "20301215-120000.replay"));
+    EXPECT_TRUE(fs::exists(replays / "20301215-120001.replay"));
+}
+
+// A session's files are made new: a name taken by anything, even a link pointing nowhere, is passed
+// over, and a file is never created through a link.
+TEST_F(SessionFolderTest, ASessionsFilesAreNeverWrittenThroughALink) {
+    const fs::path replays = dir_ / "replays";
+    fs::create_directories(replays);
+    fs::create_symlink(dir_ / "victim", replays / "20261215-120000.log");
+    const SessionFiles files = newSessionFiles(replays, {2026, 12, 15, 12, 0, 0});
+    EXPECT_EQ(files.name, "20261215-120000-2");
+    fs::create_symlink(dir_ / "victim", dir_ / "link.replay");
+    EXPECT_EQ(os::createNewFile(dir_ / "link.replay"), nullptr);
+    EXPECT_FALSE(fs::exists(dir_ / "victim"));
+    std::FILE* made = os::createNewFile(dir_ / "new.replay");
+    ASSERT_NE(made, nullptr);
+    std::fclose(made);
+    EXPECT_EQ(os::createNewFile(dir_ / "new.replay"), nullptr);
+}
+
 // The save files a session starts from are exactly the ones of its folder: others are removed, the
 // pictures stay.
 TEST_F(SessionFolderTest, SavesAreCopiedAndInstalledExactly) {
@@ -326,12 +537,15 @@ TEST_F(SessionFolderTest, SavesAreCopiedAndInstalledExactly) {
     touch(dir_ / "DATA" / "ddata3", "deck");
     touch(dir_ / "DATA" / "bg00", "picture");
     ASSERT_TRUE(copySaveFiles(dir_ / "DATA", dir_ / "S.data"));
+    EXPECT_FALSE(copySaveFiles(dir_ / "DATA", dir_ / "S.data")); // only into a folder of its own
     EXPECT_TRUE(fs::exists(dir_ / "S.data" / "pdata2"));
     EXPECT_FALSE(fs::exists(dir_ / "S.data" / "bg00"));
     touch(dir_ / "game" / "DATA" / "pdata0", "someone else's");
     touch(dir_ / "game" / "DATA" / "bg00", "picture");
+    touch(dir_ / "game" / "DATA" / "save-commit", "a save a kill interrupted");
     ASSERT_TRUE(installSaveFiles(dir_ / "S.data", dir_ / "game" / "DATA"));
     EXPECT_FALSE(fs::exists(dir_ / "game" / "DATA" / "pdata0"));
+    EXPECT_FALSE(fs::exists(dir_ / "game" / "DATA" / "save-commit"));
     EXPECT_TRUE(fs::exists(dir_ / "game" / "DATA" / "bg00"));
     std::ifstream deck(dir_ / "game" / "DATA" / "ddata3");
     std::string text;

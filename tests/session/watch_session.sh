@@ -2,7 +2,8 @@
 # `lcq --watch` in a virtual display: a session recorded by the game's recorder (inside the replay
 # driver, from a member with points) is shown in the window to its end and must end on the scene and
 # step it was recorded on; the game folder it is watched from keeps its save files untouched and gets
-# no recording of its own. A recording whose end was changed must be reported as not played the same.
+# no recording of its own. A recording whose end was changed must be reported as not played the same, and
+# a file that is no recording is refused.
 # Usage: watch_session.sh GAME REPLAY_DRIVER GAME_TEMPLATE SCRIPT SAVES_FOLDER
 # Exits 77 (skipped) when xvfb-run is missing.
 set -u
@@ -29,6 +30,20 @@ for name in pdata0 pdata1 card0 card10 ddata0; do
   [ -e "$work/player/DATA/$name" ] && { echo "watch_session: the watch wrote DATA/$name" >&2; exit 1; }
 done
 [ -e "$work/player/replays" ] && { echo "watch_session: the watch recorded itself" >&2; exit 1; }
+
+# What is no recording is refused with the reason and exit status 1, before any window opens: an empty
+# file, garbage, a folder, /dev/zero (never read), and a recording with a line damaged in its middle.
+: >"$work/empty.replay"
+printf 'PK\003\004 not a recording\n' >"$work/garbage.replay"
+sed '0,/^frames/s//framframes/' "$work/session.replay" >"$work/torn.replay"
+for bad in "$work/empty.replay:holds no frames" "$work/garbage.replay:no command" "$work/player:a folder" \
+  "/dev/zero:not a file the game records" "$work/torn.replay:framframes"; do
+  file="${bad%%:*}" reason="${bad#*:}"
+  out=$( (cd "$work/player" && timeout 20 "$game" --game-dir . --watch "$file") 2>&1)
+  status=$?
+  [ "$status" -eq 1 ] || { echo "watch_session: $file: exit status $status, not 1" >&2; exit 1; }
+  case "$out" in *"$reason"*) ;; *) echo "watch_session: $file: the reason is missing: $out" >&2; exit 1 ;; esac
+done
 
 sed -i 's/^expect step .*/expect step 99/' "$work/session.replay"
 if watch "$work/session.replay" >/dev/null; then

@@ -4,6 +4,7 @@
 #include "app/main_loop.h"
 #include "engine/save_action.h"
 #include "engine/scene_machine.h"
+#include "kill_sweep.h"
 #include "save/save_data.h"
 #include "save/save_file.h"
 #include "shop_fixture.h"
@@ -107,6 +108,24 @@ const ActionCase kActions[] = {
          loadDeckLeaders("DATA", leaders);
          EXPECT_EQ(leaders[0], 6);
      }},
+    // The music switched off before the first visit: a profile is there, the rest is written new.
+    {"RegistrationAfterTheMusicSwitch",
+     [](FailedSaveTest& t) {
+         t.g->profile.bgmEnabled = 0;
+         saveProfile("DATA", t.g->profile);
+         changeScene(*t.g, t.p, kSceneFirstVisit);
+         for (int line = 1; line < 3; ++line) {
+             t.runUntilStep(1);
+             t.click(400, 420);
+         }
+         t.click(400, 420);
+     },
+     [](FailedSaveTest& t) { t.click(384, 240); },
+     [](FailedSaveTest& t) {
+         EXPECT_EQ(t.savedProfile().tournamentLevel, 1);
+         EXPECT_EQ(t.savedProfile().bgmEnabled, 0);
+         EXPECT_EQ(loadStats("DATA")->characterCardsOwned, 7);
+     }},
     {"CapsuleTurn",
      [](FailedSaveTest& t) {
          t.member(10, 0);
@@ -199,8 +218,59 @@ TEST_P(FailedSaveTest, ARefusedSaveUndoesTheActionAndTheNextTryKeepsIt) {
     c.check(*this);
 }
 
+// Killed at any step of its save (the power failing), an action is kept whole or not at all: the next
+// start finds the save files as they were before it or as it left them.
+TEST_P(FailedSaveTest, AKillAtAnySaveStepKeepsTheActionWholeOrNotAtAll) {
+    GetParam().setUp(*this);
+    const testing::KillSweep sweep = testing::sweepKills(folder / "DATA", [this] { GetParam().act(*this); });
+    for (const std::string& broken : sweep.broken)
+        ADD_FAILURE() << broken;
+    EXPECT_EQ(sweep.before + sweep.after, sweep.steps);
+    EXPECT_GT(sweep.after, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Actions, FailedSaveTest, ::testing::ValuesIn(kActions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The notice says why the save failed: no room on the disk, or the folder refused it (no permission,
+// a read-only disk, a folder standing where the profile belongs), each with its own text.
+TEST_F(FailedSaveTest, TheNoticeTellsTheDiskFromAFolderThatRefuses) {
+    struct Case {
+        const char* name;
+        int error;        // what the write fails with, or 0 for a folder where pdata2 belongs
+        std::string_view text; // the notice
+    };
+    const Case cases[] = {
+        {"no room", ENOSPC, kSaveFailedText},
+        {"no permission", EACCES, kSaveRefusedText},
+        {"read-only disk", EROFS, kSaveRefusedText},
+        {"a folder for pdata2", 0, kSaveRefusedText},
+    };
+    member(55, 120);
+    changeScene(*g, p, kSceneOptions);
+    frames(1);
+    for (const Case& c : cases) {
+        struct Refusing : WriteFaults {
+            int error = 0;
+            int failure(WriteStep step, const std::filesystem::path&) override {
+                return step == WriteStep::kCreate ? error : 0;
+            }
+        } refusing;
+        refusing.error = c.error;
+        ScopedWriteFaults scope(refusing);
+        std::filesystem::remove(folder / "DATA" / "pdata2");
+        if (c.error == 0) std::filesystem::create_directory(folder / "DATA" / "pdata2");
+        ::testing::internal::CaptureStderr();
+        click(440, 208); // the music switch
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        frames(1);
+        const std::vector<std::string> texts = p.textsDrawn();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.text), texts.end()) << c.name << ": " << errors;
+        EXPECT_EQ(g->profile.bgmEnabled, 1) << c.name;
+        std::filesystem::remove(folder / "DATA" / "pdata2");
+        frames(kSaveFailedNoticeFrames);
+    }
+}
 
 // Registration and the data initialisation write over the player's files: a copy of them is kept
 // first, in DATA/backup-YYYYMMDD-HHMMSS (the fake clock's 2013-10-05 12:00:00).

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Turns the capsule machine over and over and kills the game (SIGKILL) at random moments, then
-# starts it again on the same save files, many times. After every kill the save files must read
-# back whole through the save layer, the owned cards must never decrease, the points must only go
-# down two at a time, and every turn paid for must have been counted (the statistics may lag by at
-# most the one turn a kill cut short). Finally the game must still play normally.
+# starts it again on the same save files, many times. After every kill the save files, read as the
+# next start reads them, must be whole, the owned cards must never decrease, the points must only go
+# down two at a time, and every turn paid for must have been counted (a turn is kept whole or not at
+# all). Finally the game must still play normally.
 # Usage: kill_capsule_machine.sh REPLAY_DRIVER GAME_TEMPLATE SAVE_PROBE FIXTURE_BASE
 set -u
 driver="$1" template="$2" probe="$3" base="$4"
@@ -62,14 +62,14 @@ echo "the first turn comes after $first_turn_ms ms"
 start_points=$(read_probe points)
 last_owned=$(read_probe owned)
 last_points=$start_points
-kills=0
+
 # A kill between the first turn and about as long again, when a dozen or more turns have passed.
 for round in $(seq 1 10); do
   delay_ms=$((first_turn_ms * 3 / 4 + RANDOM % (first_turn_ms + 1)))
   "$driver" --game-dir "$folder" --seed "$round" "$turns" >/dev/null 2>&1 &
   pid=$!
   sleep "$(printf '%d.%03d' $((delay_ms / 1000)) $((delay_ms % 1000)))"
-  kill -KILL "$pid" 2>/dev/null && kills=$((kills + 1))
+  kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   whole=$(read_probe whole) owned=$(read_probe owned) points=$(read_probe points) drawn=$(read_probe drawn)
   paid=$(((start_points - points) / 2))
@@ -79,7 +79,7 @@ for round in $(seq 1 10); do
   if [ "$points" -gt "$last_points" ] || [ $(((start_points - points) % 2)) -ne 0 ]; then
     echo "points went from $last_points to $points" >&2; exit 1
   fi
-  if [ "$drawn" -gt "$paid" ] || [ "$drawn" -lt $((paid - kills)) ]; then
+  if [ "$drawn" -ne "$paid" ]; then
     echo "$paid turns paid but $drawn counted" >&2; exit 1
   fi
   last_owned=$owned last_points=$points

@@ -1,6 +1,7 @@
-// The order of the save writes of a registration and of a purchase. A program that ends between
-// two writes must leave the player with the card they paid for: the card goes into the collection
-// before the price is written, and the statistics come last.
+// The save writes of a registration and of a purchase: each file of the action once, in the order the
+// action first wrote it (the card into the collection before the price, the statistics after), and
+// last the commit record that makes them reach the disk together (a kill anywhere keeps them whole or
+// leaves them out: the kill sweeps of failed_save_test.cpp).
 #include "app/main_loop.h"
 #include "engine/scene_machine.h"
 #include "save/save_data.h"
@@ -50,7 +51,7 @@ TEST_F(PurchaseOrderTest, CapsuleTurnKeepsTheCardBeforeThePointsAndCountsItLast)
     p.buttons = kMouseLeft;
     frames(1);
     p.buttons = 0;
-    EXPECT_EQ(log.files, (std::vector<std::string>{"card0", "pdata2", "pdata1", "pdata2"}));
+    EXPECT_EQ(log.files, (std::vector<std::string>{"card0", "pdata2", "pdata1", "save-commit"}));
     EXPECT_EQ(loadSeriesFlags("DATA", 1)[3], 1);
     EXPECT_EQ(g->profile.points, 8);
 }
@@ -64,14 +65,14 @@ TEST_F(PurchaseOrderTest, PackPurchaseKeepsTheCardBeforeTheWp) {
     WriteLog log;
     p.randoms = {0, 0};
     click(200, 440); // yes
-    EXPECT_EQ(log.files, (std::vector<std::string>{"card0", "pdata2", "pdata1", "pdata2"}));
+    EXPECT_EQ(log.files, (std::vector<std::string>{"card0", "pdata2", "pdata1", "save-commit"}));
     EXPECT_EQ(loadSeriesFlags("DATA", 1)[11], 1);
     EXPECT_EQ(g->profile.wpBalance, 0);
 }
 
-// The profile's tournament level is what makes the title lead to the hub: it is written last, so a
-// registration cut short is simply done again.
-TEST_F(PurchaseOrderTest, RegistrationWritesTheProfileLast) {
+// The profile's tournament level is what makes the title lead to the hub: it goes with the rest of the
+// registration, written once, and the commit record last.
+TEST_F(PurchaseOrderTest, RegistrationWritesEveryFileOnceAndTheCommitRecordLast) {
     changeScene(*g, p, kSceneFirstVisit);
     for (int line = 1; line < 3; ++line) {
         runUntilStep(1);
@@ -82,7 +83,9 @@ TEST_F(PurchaseOrderTest, RegistrationWritesTheProfileLast) {
     click(384, 240);
     ASSERT_FALSE(log.files.empty());
     EXPECT_EQ(log.files.front(), "pdata0");
-    EXPECT_EQ(log.files.back(), "pdata2");
+    EXPECT_EQ(log.files.back(), "save-commit");
+    for (const std::string& file : log.files)
+        EXPECT_EQ(std::count(log.files.begin(), log.files.end(), file), 1) << file;
     EXPECT_EQ(std::count(log.files.begin(), log.files.end(), "pdata2"), 1);
     PlayerProfile saved;
     loadProfile("DATA", saved);

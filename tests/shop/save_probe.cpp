@@ -1,4 +1,5 @@
-// Reads a game folder's save files through the save layer and prints what the kill test checks:
+// Reads a game folder's save files through the save layer, as the next start of the game reads them (a
+// save a kill interrupted is finished or left out first), and prints what the kill test checks:
 //   whole 1|0    every file the capsule machine writes holds all of its values
 //   owned N      character cards owned in the collection files
 //   points N, wp N, drawn N (cards drawn from the machine, by the statistics)
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path dir = argv[1];
-    bool complete = whole(dir, lcq::kProfileFile, 14) && whole(dir, lcq::kStatsFile, 50);
+    const bool recovered = lcq::recoverSaveFolder(dir);
+    bool complete = recovered && whole(dir, lcq::kProfileFile, 14) && whole(dir, lcq::kStatsFile, 50);
     int owned = 0;
     for (int series = 1; series <= 3; ++series) {
         complete = complete && whole(dir, lcq::seriesFileName(series), 12);

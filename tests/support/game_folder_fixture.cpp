@@ -8,7 +8,10 @@ namespace lcq::testing {
 
 void GameFolderTest::SetUp() {
     previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "lcq-test-XXXXXX").string();
+    // A memory-backed folder where there is one: every save write syncs, which is slow on a disk.
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "lcq-test-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder = pattern;
     std::filesystem::create_directories(folder / "DATA" / "HLP");

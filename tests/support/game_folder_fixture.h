@@ -1,6 +1,7 @@
 #pragma once
-// A fresh, empty game folder in /tmp that becomes the working directory for one test, as the game
-// runs from its own folder. Pictures written here start with two spaces, as the game keeps them.
+// A fresh, empty game folder (in /dev/shm where there is one, else /tmp) that becomes the working directory
+// for one test, as the game runs from its own folder. Pictures written here start with two spaces, as the
+// game keeps them.
 #include <filesystem>
 #include <string>
 

@@ -11,6 +11,7 @@
 #include "cards/catalogue.h"
 #include "engine/assets.h"
 #include "engine/comfort_file.h"
+#include "engine/save_startup.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "frontend/frontend_screens.h"
@@ -286,6 +287,7 @@ class Replay final : public lcq::replay::SoakHost {
         const std::filesystem::path saves = std::filesystem::path(script).replace_extension(".data");
         std::error_code ec;
         std::filesystem::remove_all(saves, ec);
+        lcq::recoverSaveFiles(); // the recording starts from the files the game will read
         std::FILE* out = lcq::os::openFile(script, "w");
         if (!out || !lcq::copySaveFiles("DATA", saves)) {
             std::fprintf(stderr, "lcq-replay: cannot record the session to %s\n",

@@ -164,7 +164,7 @@ std::string fileBroken(const SaveFileRule& rule, const SaveBytes& bytes) {
 }
 
 std::string profileBroken(const SaveSnapshot& now, const Game& g) {
-    PlayerProfile onDisk = now.profile.value_or(PlayerProfile{});
+    PlayerProfile onDisk = now.profileRead; // a missing or damaged file reads as the game reads it
     if (!now.profile) onDisk.patCount = g.profile.patCount; // a missing file leaves the pats as they were
     for (const ProfileField& f : kProfileFields) {
         const int memory = g.profile.*f.field, disk = onDisk.*f.field;
@@ -268,6 +268,7 @@ SaveSnapshot readSaves(const std::filesystem::path& dataDir) {
         readProfileBytes(*s.bytes[2], profile);
         s.profile = profile;
     }
+    loadProfile(dataDir, s.profileRead);
     s.stats = loadStats(dataDir);
     loadDeckLeaders(dataDir, s.leaders);
     for (int slot = 0; slot < kDeckSlots; ++slot)
@@ -295,14 +296,6 @@ std::string SaveWatch::checkAfterKill() {
 }
 
 std::string SaveWatch::compare(SaveSnapshot now, const Game* g, bool mayStartOver) {
-    // After a kill the deck list may lag behind the deck file being registered; the next start
-    // puts it right from the deck files, so the list is judged as that start will read it.
-    if (!g) {
-        for (int slot = 0; slot < kDeckSlots; ++slot) {
-            DeckCards deck{};
-            if (loadDeck(dataDir_, slot, deck)) now.leaders[slot] = leaderOfDeck(deck, now.leaders[slot]);
-        }
-    }
     const auto& rules = saveFileRules();
     std::string broken;
     for (int i = 0; i < kSaveFileCount && broken.empty(); ++i) {

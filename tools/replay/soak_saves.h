@@ -26,7 +26,8 @@ inline constexpr int kCollectionFiles = 4; // series 1..3, then the item cards
 
 struct SaveSnapshot {
     std::array<std::optional<SaveBytes>, kSaveFileCount> bytes; // nothing for a missing file
-    std::optional<PlayerProfile> profile;
+    std::optional<PlayerProfile> profile; // pdata2's own values, nothing when it is missing
+    PlayerProfile profileRead;            // the profile as the game reads it at start (loadProfile)
     std::optional<PlayerStats> stats;
     DeckLeaders leaders{};
     std::array<DeckCards, kDeckSlots> decks{};
@@ -45,8 +46,9 @@ class SaveWatch {
     // are the ones on disk. `mayStartOver`: the action was taken where all data can be initialised or
     // a new member registered. Empty when all holds.
     std::string check(const Game& g, bool mayStartOver);
-    // The same after the game was killed, with nothing in memory to compare. The COM's level, written
-    // after the statistics, may then lag behind the learned battles until the next battle is recorded.
+    // The same after the game was killed and the save it interrupted finished or left out (as the next
+    // start does), with nothing in memory to compare: a deck and its place in the deck list, like every
+    // other pair of files an action writes, agree.
     std::string checkAfterKill();
     const SaveSnapshot& latest() const { return last_; }
 
