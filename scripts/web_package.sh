@@ -17,7 +17,7 @@ fi
 scripts/setup.sh game game_folder
 scripts/web_deps.sh
 cmake --preset web >/dev/null
-cmake --build --preset web -j2 --target lcq | grep -v '^ninja: no work to do' || true
+cmake --build --preset web -j2 --target lcq | { grep -v '^ninja: no work to do' || true; }
 export NODE_PATH=/usr/share/nodejs
 
 local version name

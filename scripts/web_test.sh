@@ -17,7 +17,7 @@ cd "$(dirname "$0")/.."
 local root
 root="$(pwd)"
 scripts/web_package.sh --site build-web/site >/dev/null
-cmake --build --preset web -j2 --target lcq-replay | grep -v '^ninja: no work to do' || true
+cmake --build --preset web -j2 --target lcq-replay | { grep -v '^ninja: no work to do' || true; }
 [ -f build-web/game/lcq-replay.js ] && [ -f build-web/site/lcq.wasm.gz ] || exit 1
 
 # The browser's driver, from npm at the version package-lock.json names, once per machine.
