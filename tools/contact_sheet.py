@@ -106,6 +106,38 @@ click 400 100
 frames 30
 """
 
+# A free match lost, on to the menu whose rows 再戦 and デッキ選択 are greyed
+# (tests/flow/result_free_loss.replay).
+RESULT_MENU = """\
+enter 99
+sprite layer4 18 DATA\\sys02 213 162 341 157 341 157 1
+sprite layer4 20 DATA\\bg00 0 0 768 480 0 0 0
+sprite layer4 21 DATA\\sys01b 134 210 200 60 0 0 0
+sprite layer4 22 DATA\\sys01b 434 210 200 60 0 60 0
+set battle.turnCount 15
+set shell.battleMode 1
+set shell.sceneStep -1
+until step 0 5
+click 400 100
+click 384 410
+move 100 100
+frames 2
+"""
+
+# Both fields full, where the four slots of a side overlap.
+BATTLE_FULL_FIELD = BATTLE_START + """\
+place 0 0 6
+place 0 1 12 1
+place 0 2 14
+place 0 3 19
+place 1 0 2
+place 1 1 9 1
+place 1 2 21
+place 1 3 23
+move 384 240
+frames 2
+"""
+
 # (name, fixture folder of save files or None, script); each script ends with its shot.
 SCREENS = [
     ("title", None, "frames 40\nclick 384 240\nframes 3\n"),
@@ -113,6 +145,7 @@ SCREENS = [
     ("options_confirm", None, "enter 90\nframes 1\nclick 450 285\nframes 2\n"),
     ("manual_contents", None, "enter 80\nframes 2\n"),
     ("manual_p03", None, "enter 80\nframes 1\nmove 500 93\nframes 1\nclick 500 93\nframes 2\n"),
+    ("manual_p16", None, "enter 80\nframes 1\nmove 500 380\nframes 1\nclick 500 380\nframes 2\n"),
     ("manual_p19", None, "enter 80\nframes 1\nmove 500 445\nframes 1\nclick 500 445\nframes 2\n"),
     ("help_f1", None, BATTLE_START + "frames 2\nkey f1\nframes 2\n"),
     ("shop_hub", "tests/flow/tournament.data", "set profile.tournamentLevel 1\nenter 30\nframes 60\n"),
@@ -120,6 +153,9 @@ SCREENS = [
      "enter 35\nuntil step 1\nmove 140 250\nframes 1\nclick 140 250\nuntil step 1\n"
      "move 670 300\nframes 1\nrand 0 3 0\nclick 670 300\nuntil step 4\nclick 380 420\nuntil step 7\n"
      "frames 6\n"),
+    ("capsule_ready", "tests/shop/capsule.data",
+     "enter 35\nuntil step 1\nmove 140 250\nframes 1\nclick 140 250\nuntil step 1\nmove 400 100\n"
+     "frames 2\n"),
     ("packs", None, "set profile.wpBalance 500\nenter 31\nframes 2\n"),
     ("pack_opened", None,
      "set profile.wpBalance 500\nenter 31\nframes 1\nmove 590 200\nframes 1\nclick 590 200\n"
@@ -133,14 +169,19 @@ SCREENS = [
     ("deck_choice", "tests/flow/deck_choice.data", "set shell.battleMode 1\nenter 4\nframes 2\n"),
     ("stage_choice", None,
      "set shell.battleMode 1\ndeck 2 3 6 9 12 18 19 1 3 7\nenter 5\nmove 384 160\nframes 2\n"),
+    ("stage_choice_idle", None,
+     "set shell.battleMode 1\ndeck 2 3 6 9 12 18 19 1 3 7\nenter 5\nmove 384 440\nframes 2\n"),
     ("bracket", "tests/flow/bracket_eight.data", "set shell.battleMode 10\nenter 8\nframes 2\n"),
+    ("bracket_out", "tests/flow/bracket_out.data", "set shell.battleMode 10\nenter 8\nframes 2\n"),
     ("versus", "tests/flow/bracket_eight.data",
      "set shell.battleMode 10\nenter 8\nframes 1\nmove 660 36\nframes 1\nclick 660 36\n"
      "until step 5 40\n"),
     ("battle_preparation", None, BATTLE_START + "click 461 450\nclick 161 450\nclick 561 450\nframes 2\n"),
     ("battle_com_attack", None, BATTLE_TO_COM_ATTACK + "frames 2\n"),
     ("battle_attack_step", None, BATTLE_TO_ATTACK_STEP),
+    ("battle_full_field", None, BATTLE_FULL_FIELD),
     ("result", "tests/flow/result_learning.data", RESULT),
+    ("result_menu", None, RESULT_MENU),
     ("victory", "tests/flow/victory.data", "enter 8\nframes 1\nclick 384 36\nuntil step 2 10\nframes 2\n"),
 ]
 

@@ -1,6 +1,7 @@
 #include "app/input_recorder.h"
 
 #include "platform/os.h"
+#include "platform/pad.h"
 #include "state/game.h"
 
 #include <cerrno>
@@ -76,17 +77,34 @@ LocalDateTime InputRecorder::GetLocalDateTime() {
 }
 
 void InputRecorder::takeInput() {
-    Input in;
-    inner_.GetMousePosition(in.x, in.y);
-    in.buttons = inner_.GetMouseButtons() & (kMouseLeft | kMouseRight);
+    Input seen;
+    inner_.GetMousePosition(seen.x, seen.y);
+    seen.buttons = inner_.GetMouseButtons() & (kMouseLeft | kMouseRight);
     for (std::size_t i = 0; i < kRecordedKeys.size(); ++i)
-        in.keys[i] = inner_.IsKeyDown(kRecordedKeys[i].code) != 0;
-    now_ = in;
+        seen.keys[i] = inner_.IsKeyDown(kRecordedKeys[i].code) != 0;
+    now_ = seen;
     // The pacing the boot frame measured stands before everything that follows it.
     if (framesBegun_ == 1 && !pacingWritten_) {
         frameCommands_.push_back("pacing " + std::to_string(game_.shell.flipTimeSum));
         pacingWritten_ = true;
     }
+    // What the pad stands for is written as the pad's own input, which moves its pointer again when the
+    // recording plays; the mouse is written where the mouse itself stands.
+    const PadInput pad = inner_.GetPadInput();
+    Input in = seen;
+    if (pad.pointer) {
+        in.x = pad.mouseX;
+        in.y = pad.mouseY;
+    }
+    in.buttons &= ~padMouseButtons(pad.buttons);
+    for (std::size_t i = 0; i < kRecordedKeys.size(); ++i)
+        in.keys[i] = seen.keys[i] && !padHoldsKey(pad.buttons, kRecordedKeys[i].code);
+    in.padButtons = pad.buttons & kRecordedPadButtons;
+    in.padAxes = pad.axes;
+    noteChanges(in);
+}
+
+void InputRecorder::noteChanges(const Input& in) {
     if (!anyInput_ || in.x != written_.x || in.y != written_.y)
         frameCommands_.push_back("move " + std::to_string(in.x) + " " + std::to_string(in.y));
     const std::pair<int, const char*> buttons[] = {{kMouseLeft, "left"}, {kMouseRight, "right"}};
@@ -96,6 +114,16 @@ void InputRecorder::takeInput() {
     for (std::size_t i = 0; i < kRecordedKeys.size(); ++i)
         if (in.keys[i] != written_.keys[i])
             frameCommands_.push_back(std::string(in.keys[i] ? "press " : "release ") + kRecordedKeys[i].name);
+    for (int b = 0; b < kPadButtonCount; ++b) {
+        const bool held = in.padButtons & padBit(b);
+        if (held != ((written_.padButtons & padBit(b)) != 0))
+            frameCommands_.push_back(std::string(held ? "pad press " : "pad release ") +
+                                     kPadButtonUses[b].name);
+    }
+    for (int a = 0; a < kPadAxisCount; ++a)
+        if (in.padAxes[std::size_t(a)] != written_.padAxes[std::size_t(a)])
+            frameCommands_.push_back(std::string("pad axis ") + kPadAxisNames[a] + " " +
+                                     std::to_string(in.padAxes[std::size_t(a)]));
     written_ = in;
     anyInput_ = true;
 }

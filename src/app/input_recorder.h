@@ -1,9 +1,9 @@
 #pragma once
 // Records what the game reads of the player's input, frame by frame, as a replay script in the replay
-// driver's own commands. It stands between the game and the real platform: every call passes through,
-// and the input the game sees is taken once at the start of each frame (the first ClearScreen), so a
-// frame reads one consistent mouse and keyboard however long it waits, and the script sets exactly that
-// input before the same frame when it is played again.
+// driver's own commands: the mouse, the keys and a game pad's buttons and sticks. It stands between the game
+// and the real platform: every call passes through, and the input the game sees is taken once at the start of
+// each frame (the first ClearScreen), so a frame reads one consistent mouse and keyboard however long it
+// waits, and the script sets exactly that input before the same frame when it is played again.
 #include "platform/forwarding_platform.h"
 
 #include <array>
@@ -21,8 +21,12 @@ struct RecordedKey {
     int code;
     const char* name;
 };
-inline constexpr std::array<RecordedKey, 5> kRecordedKeys{
-    {{kKeyEsc, "esc"}, {kKeyLeftShift, "lshift"}, {kKeyF1, "f1"}, {kKeyF4, "f4"}, {kKeyDelete, "delete"}}};
+inline constexpr std::array<RecordedKey, 6> kRecordedKeys{{{kKeyEsc, "esc"},
+                                                            {kKeyLeftShift, "lshift"},
+                                                            {kKeyF1, "f1"},
+                                                            {kKeyF2, "f2"},
+                                                            {kKeyF4, "f4"},
+                                                            {kKeyDelete, "delete"}}};
 
 // What a session starts from, written at the top of its script.
 struct SessionHeader {
@@ -73,8 +77,12 @@ class InputRecorder final : public ForwardingPlatform {
     struct Input {
         int x = 0, y = 0, buttons = 0;
         std::array<bool, kRecordedKeys.size()> keys{};
+        std::uint32_t padButtons = 0;
+        std::array<int, kPadAxisCount> padAxes{};
     };
     void takeInput();
+    // The commands that set `in` over what the script has set so far.
+    void noteChanges(const Input& in);
     void endFrame();
     void writeRun();
     void line(const std::string& text);
@@ -83,7 +91,9 @@ class InputRecorder final : public ForwardingPlatform {
 
     const Game& game_;
     std::FILE* out_;
-    Input now_, written_; // the input of this frame; the input the script has set so far
+    // The input the game reads this frame; the input the script has set so far, where the mouse, its
+    // buttons and the keys are the player's own and a pad's buttons and sticks are written apart.
+    Input now_, written_;
     bool anyInput_ = false;
     std::vector<std::string> frameCommands_; // what must be set before the frame now running
     long long framesBegun_ = 0;

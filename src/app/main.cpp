@@ -28,13 +28,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
-    "usage: lcq [--game-dir DIR] [--lang ja|en] [--no-record] [--watch REPLAY] [--version] "
-    "[--check-display]\n"
-    "           [--help]\n"
+    "usage: lcq [--game-dir DIR] [--lang ja|en] [--no-record] [--watch REPLAY [--speed N]] [--version]\n"
+    "           [--check-display] [--help]\n"
     "  --game-dir DIR   run from DIR: its DATA/ and SE/ hold the pictures and sounds and the saves\n"
     "  --lang ja|en     play in Japanese or English this time (the comfort settings keep the choice)\n"
     "  --no-record      play without recording the session into replays/\n"
-    "  --watch REPLAY   show a recorded session in the window\n"
+    "  --watch REPLAY   show a recorded session in the window, at the speed of your settings\n"
+    "  --speed N        with --watch: show it at 1, 2 or 4 times the normal pace (Space held: 4)\n"
     "  --version        print the version and exit\n"
     "  --check-display  exit 0 when a window can be opened, else say so and exit 1\n"
     "Without --game-dir the game keeps your saves in your game folder,\n"
@@ -136,6 +136,11 @@ int main(int argc, char** argv) {
             watch = fs::absolute(argv[++i], ec); // named from where the program was started
             continue;
         }
+        if (arg == "--speed" && i + 1 < argc) {
+            const std::string_view n = argv[++i];
+            options.speed = n == "1" ? 1 : n == "2" ? 2 : n == "4" ? 4 : -1;
+            if (options.speed > 0) continue;
+        }
         if (arg == "--lang" && i + 1 < argc) {
             lcq::Language language = lcq::Language::kJapanese;
             if (!lcq::languageOfCode(argv[++i], language)) {
@@ -149,6 +154,10 @@ int main(int argc, char** argv) {
             givenFolder = argv[++i];
             continue;
         }
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (options.speed != 0 && watch.empty()) {
         std::fputs(kUsage, stderr);
         return 2;
     }

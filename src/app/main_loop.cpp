@@ -3,7 +3,9 @@
 #include "app/scene_table.h"
 #include "editor/deck_editor_scenes.h"
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/comfort_file.h"
+#include "engine/comfort_lines.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
 #include "platform/platform.h"
@@ -50,6 +52,17 @@ void handleDeleteKey(Game& g, Platform& p) {
     g.shell.keyLatch = 1;
 }
 
+// The game speed's key acts anywhere, once per press.
+void handleSpeedKey(Game& g, Platform& p) {
+    if (!p.IsKeyDown(kKeyF2)) {
+        g.speedKeyLatch = 0;
+        return;
+    }
+    if (g.speedKeyLatch) return;
+    cycleGameSpeed(g, p);
+    g.speedKeyLatch = 1;
+}
+
 } // namespace
 
 bool startProgram(Game& g, Platform& p) {
@@ -74,7 +87,9 @@ void runFrame(Game& g, Platform& p) {
     }
     handleMouseButtons(g, p);
     handleDeleteKey(g, p);
+    handleSpeedKey(g, p);
     updateScene(g, p);
+    handOverClickAreas(g, p);
     drawSprites(g, p);
     p.FlipScreen();
 }

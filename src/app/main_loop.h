@@ -11,7 +11,8 @@ struct Game;
 int runProgram(Game& g, Platform& p);
 // Start-up up to the loop (caption, screen, colours, colour key); false when the platform fails.
 bool startProgram(Game& g, Platform& p);
-// One pass of the loop: quit keys, clicks, the deck list's Delete key, update, drawing, present.
+// One pass of the loop: quit keys, clicks, the deck list's Delete key, the game speed's key, update, the
+// click areas handed to the platform, drawing, present.
 void runFrame(Game& g, Platform& p);
 // Releases music and battle sounds and the platform; returns the program's result.
 int shutdownProgram(Game& g, Platform& p);

@@ -3,8 +3,8 @@
 
 namespace lcq {
 
-// Hands the game's scene table to the scene machine; the programs do it at start (startProgram),
-// the tests before their first case.
+// Hands the game's scene table and the screens' click areas to the engine; the programs do it at start
+// (startProgram), the tests before their first case.
 void useGameScenes();
 
 } // namespace lcq

@@ -48,8 +48,9 @@ std::uint32_t newSeed() {
     return device();
 }
 
-// A scratch game folder for a watch: its DATA/ holds the save files of the session. The pictures and
-// sounds are read where they always are (the asset folder).
+// A scratch game folder for a watch: its DATA/ holds the save files of the session, beside a copy of
+// the player's comfort settings. The pictures and sounds are read where they always are (the asset
+// folder).
 struct ScratchFolder {
     fs::path path;
     ~ScratchFolder() {
@@ -58,7 +59,7 @@ struct ScratchFolder {
     }
 };
 
-bool makeScratchFolder(ScratchFolder& scratch, const fs::path& saves) {
+bool makeScratchFolder(ScratchFolder& scratch, const fs::path& gameDir, const fs::path& saves) {
     std::error_code ec;
     // A new folder of a random name in the temporary folder, made by this call alone.
     std::random_device random;
@@ -67,6 +68,10 @@ bool makeScratchFolder(ScratchFolder& scratch, const fs::path& saves) {
         if (fs::create_directory(candidate, ec)) scratch.path = candidate;
     }
     if (scratch.path.empty() || !fs::create_directory(scratch.path / "DATA", ec)) return false;
+    // The player's comfort settings: the watch plays at the player's game speed.
+    if (fs::exists(gameDir / kComfortFileName))
+        fs::copy_file(gameDir / kComfortFileName, scratch.path / kComfortFileName, ec);
+    if (ec) return false;
     return saves.empty() || installSaveFiles(saves, scratch.path / "DATA");
 }
 
@@ -143,7 +148,7 @@ int watchSession(const fs::path& scriptPath, const PlayOptions& options) {
         script->saves.empty() ? fs::path() : fs::absolute(scriptPath).parent_path() / script->saves;
     const fs::path gameDir = fs::current_path();
     ScratchFolder scratch;
-    if (!makeScratchFolder(scratch, saves)) {
+    if (!makeScratchFolder(scratch, gameDir, saves)) {
         std::fprintf(stderr, "lcq: cannot prepare a folder to watch %s in\n", utf8Path(scriptPath).c_str());
         return EXIT_FAILURE;
     }
@@ -157,6 +162,7 @@ int watchSession(const fs::path& scriptPath, const PlayOptions& options) {
         platformOptions.seeded = true;
         platformOptions.seed = script->seed;
         platformOptions.screenshotDir = (gameDir / "screenshots").string();
+        platformOptions.speed = options.speed;
         SdlPlatform platform(platformOptions);
         if (script->date) platform.setFixedDateTime(*script->date);
         SessionPlayer player(platform, *script);

@@ -1,6 +1,7 @@
 #include "app/session_player.h"
 
 #include "app/input_recorder.h"
+#include "platform/pad.h"
 #include "platform/sdl_platform.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ bool driverCommand(const std::string& op) {
         "frames",         "move",   "click", "rclick", "press",    "release", "key",    "until",
         "rand",           "set",    "deck",  "sprite", "shot",     "state",   "expect", "expect-bytes",
         "expect-no-file", "enter",  "soak",  "place",  "autoplay", "print",   "close",  "seed",
-        "date",           "pacing", "saves", "disk"};
+        "date",           "pacing", "saves", "disk",   "pad"};
     for (const char* command : kCommands)
         if (op == command) return true;
     return false;
@@ -67,6 +68,37 @@ void frames(std::vector<InputStep>& steps, long long n) {
     s.kind = InputStep::kFrames;
     s.frames = n;
     steps.push_back(s);
+}
+
+// "pad press|release|tap BUTTON" or "pad axis AXIS VALUE" into steps; false when it is neither.
+bool padSteps(const std::vector<std::string>& w, std::vector<InputStep>& steps) {
+    InputStep s;
+    long long value = 0;
+    if (w.size() == 3 && (w[1] == "press" || w[1] == "release" || w[1] == "tap")) {
+        const auto button = padButtonNamed(w[2]);
+        if (!button) return false;
+        s.kind = InputStep::kPadButton;
+        s.code = *button;
+        s.down = w[1] != "release";
+        steps.push_back(s);
+        if (w[1] == "tap") {
+            frames(steps, 1);
+            s.down = false;
+            steps.push_back(s);
+            frames(steps, 1);
+        }
+        return true;
+    }
+    if (w.size() == 4 && w[1] == "axis" && number(w[3], value) && value >= -32768 && value <= 32767) {
+        const auto axis = padAxisNamed(w[2]);
+        if (!axis) return false;
+        s.kind = InputStep::kPadAxis;
+        s.code = *axis;
+        s.value = int(value);
+        steps.push_back(s);
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -155,6 +187,10 @@ std::optional<SessionScript> readSessionScript(std::istream& in, std::string& er
                 frames(script.steps, 1);
                 framesSeen = true;
             }
+        } else if (op == "pad") {
+            if (!padSteps(w, script.steps))
+                return fail("pad press|release|tap BUTTON, or pad axis AXIS VALUE");
+            framesSeen = framesSeen || w[1] == "tap";
         } else if (op == "date") {
             const auto d = parseDateTime(w.size() > 1 ? w[1] : "", w.size() > 2 ? w[2] : "");
             if (!d || w.size() > 3) return fail("date YYYY-MM-DD [HH:MM:SS]");
@@ -235,13 +271,20 @@ int SessionPlayer::PumpMessages() {
         const InputStep& s = script_.steps[next_++];
         switch (s.kind) {
         case InputStep::kMouse:
-            x_ = s.x, y_ = s.y;
+            sdl_.setScriptedMouse(s.x, s.y, buttons_);
             break;
         case InputStep::kButton:
             buttons_ = s.down ? (buttons_ | s.code) : (buttons_ & ~s.code);
+            sdl_.setScriptedButtons(buttons_);
             break;
         case InputStep::kKey:
             sdl_.setScriptedKey(s.code, s.down);
+            break;
+        case InputStep::kPadButton:
+            sdl_.setPadButton(kPadButtonUses[s.code].name, s.down);
+            break;
+        case InputStep::kPadAxis:
+            sdl_.setPadAxis(kPadAxisNames[s.code], s.value);
             break;
         case InputStep::kFrames:
             framesLeft_ = s.frames;
@@ -253,7 +296,6 @@ int SessionPlayer::PumpMessages() {
             next_ = script_.steps.size();
             break;
         }
-        sdl_.setScriptedMouse(x_, y_, buttons_);
     }
     if (framesLeft_ == 0) {
         ended_ = true;

@@ -18,10 +18,11 @@ class SdlPlatform;
 
 // One step of a session's input.
 struct InputStep {
-    enum Kind { kMouse, kButton, kKey, kFrames, kDate, kClose } kind = kFrames;
+    enum Kind { kMouse, kButton, kKey, kPadButton, kPadAxis, kFrames, kDate, kClose } kind = kFrames;
     int x = 0, y = 0;     // kMouse
-    int code = 0;         // kButton: kMouseLeft/kMouseRight; kKey: the key code
-    bool down = false;    // kButton, kKey
+    int code = 0;         // kButton: kMouseLeft/kMouseRight; kKey: the key code; kPad*: the button, axis
+    bool down = false;    // kButton, kKey, kPadButton
+    int value = 0;        // kPadAxis
     long long frames = 0; // kFrames
     LocalDateTime date;   // kDate
 };
@@ -68,7 +69,7 @@ class SessionPlayer final : public ForwardingPlatform {
     long long framesLeft_ = 0;
     long long played_ = 0;
     bool ended_ = false;
-    int x_ = 0, y_ = 0, buttons_ = 0;
+    int buttons_ = 0;
 };
 
 } // namespace lcq

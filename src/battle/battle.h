@@ -6,6 +6,7 @@
 
 namespace lcq {
 
+class ClickAreas;
 class Platform;
 struct Game;
 
@@ -20,8 +21,11 @@ bool placeFieldCard(Game& g, Platform& p, int side, int slot, int number, int le
 // Scene 10's handlers.
 void enterBattle(Game& g, Platform& p);
 void updateBattle(Game& g, Platform& p);
+void hoverBattle(Game& g, Platform& p);
 void drawBattleTexts(Game& g, Platform& p);
 void onBattleLeftClick(Game& g, Platform& p);
 void onBattleRightClick(Game& g, Platform& p);
+// The player's click areas in the current step and pop-up.
+void listBattleClickAreas(const Game& g, ClickAreas& out);
 
 } // namespace lcq

@@ -4,6 +4,7 @@
 
 #include "cards/card_texts.h"
 #include "engine/card_panel.h"
+#include "engine/comfort_lines.h"
 #include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "platform/platform.h"
@@ -174,13 +175,17 @@ void endLargeEffect(Game& g, Platform& p, Sprite& effect) {
     }
 }
 
-// With the hints on: what a right click does where nothing on the screen shows the way on. The
-// line stands in the field's empty middle, above the hand.
+// With the hints on: what a right click does where nothing on the screen shows the way on, and the
+// turn-end button when it is the only way on. The line stands in the field's empty middle, above the
+// hand.
 void drawRightClickHint(Game& g, Platform& p) {
     const BattleState& b = g.battle;
     if (g.shell.modalState != kPopupNone) return;
     std::string_view hint;
     switch (g.shell.sceneStep) {
+    case kStepAttack:
+        if (b.ap[kPlayerSide] == 0 && b.turnEndPending != 1) hint = comfortLineText(g, kHintTurnEndButton);
+        break;
     case kStepPreparation:
         if (b.fieldCount[kPlayerSide] > 0) hint = g.texts(Msg("battle:hint:ready", "右クリック：準備完了"));
         break;
@@ -202,13 +207,25 @@ void drawRightClickHint(Game& g, Platform& p) {
                g.colours.black);
 }
 
+// With the hints on, the pop-ups that wait for a click or close by a right click alone say so, below
+// what they show.
+void drawPopupHint(Game& g, Platform& p) {
+    if (g.shell.modalState == kPopupOpponentHand)
+        drawHint(g, p, kHintCloseByRightClick, 299, 440);
+    else if (g.shell.modalState == kPopupAbilityBanner)
+        drawHint(g, p, kHintClickToGoOn, 570, 298);
+}
+
 } // namespace
 
 void drawBattleTexts(Game& g, Platform& p) {
     const BattleState& b = g.battle;
     const Colours& c = g.colours;
     if (g.shell.modalState == kPopupHelp) return;
-    if (drawPopupCaption(g, p)) return;
+    if (drawPopupCaption(g, p)) {
+        drawPopupHint(g, p);
+        return;
+    }
     drawBpNumbers(g, p);
     if (b.prompt != kPromptSurrender && b.prompt != kPromptReturnToTitle) {
         char text[64];

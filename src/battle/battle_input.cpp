@@ -4,6 +4,7 @@
 
 #include "engine/assets.h"
 #include "engine/card_panel.h"
+#include "engine/click_areas.h"
 #include "engine/help_page.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -746,6 +747,88 @@ void onBattleRightClick(Game& g, Platform& p) {
     case kStepItem5Choose:
         if (b.itemView == 0) openPanelUnderMouse(g, p);
         break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+// Cards count as hovered 10 pixels in from their left and right edges, as the dialog buttons do.
+constexpr int kHoverInset = 10;
+
+void listCards(const Game& g, int first, int count, ClickAreas& out) {
+    for (int k = first; k < first + count; ++k)
+        out.add(g.sprites.layer4[k], kHoverInset);
+}
+
+// Both sides' shown plates: the player's act, the COM's open their card's panel.
+void listPlates(const Game& g, ClickAreas& out) {
+    for (int k = 0; k < 2 * kFieldSlots; ++k) {
+        const Sprite& plate = g.sprites.layer4[kPlateSlot + k];
+        if (plate.state != 0) out.add(plate.x, plate.y, plate.width, plate.height);
+    }
+}
+
+void listHandOrItems(const Game& g, ClickAreas& out) {
+    if (g.battle.itemView == 1)
+        listCards(g, kItemCardSlot, kBattleItems, out);
+    else
+        listCards(g, kHandSlot, kHandCards, out);
+}
+
+// The item view's button, where it opens the view.
+void listItemButton(const Game& g, ClickAreas& out) {
+    if (g.battle.itemView == 0) out.add(g.sprites.layer4[kItemButtonSlot]);
+}
+
+} // namespace
+
+void listBattleClickAreas(const Game& g, ClickAreas& out) {
+    const int step = g.shell.sceneStep, modal = g.shell.modalState;
+    const auto& l4 = g.sprites.layer4;
+    if (modal == kPopupReturnToTitle || modal == kPopupSurrender ||
+        (modal == kPopupNone && isDialogStep(step))) {
+        out.add(l4[kYesButtonSlot], kHoverInset);
+        out.add(l4[kNoButtonSlot], kHoverInset);
+        if (modal == kPopupNone && step == kStepAttackItemConfirm) listItemButton(g, out);
+        return;
+    }
+    if (modal == kPopupPlayerRestoresItem || modal == kPopupPlayerDestroysItem) {
+        // Used items can be restored, unused ones destroyed.
+        const int srcX = modal == kPopupPlayerRestoresItem ? 120 : 0;
+        for (int k = 0; k < kBattleItems; ++k)
+            if (g.sprites.layer5[k].srcX == srcX) out.add(g.sprites.layer5[k]);
+        return;
+    }
+    if (modal != kPopupNone) return; // a banner or a view that a click anywhere closes
+    switch (step) {
+    case kStepForcedTurnEnd:
+        out.add(l4[kYesButtonSlot], kHoverInset);
+        break;
+    case kStepPreparation:
+    case kStepItem5Choose:
+        listCards(g, kHandSlot, kHandCards, out);
+        break;
+    case kStepMain:
+    case kStepAttack:
+        listHandOrItems(g, out);
+        listItemButton(g, out);
+        out.add(g.sprites.layer1[kTurnEndButtonSlot]);
+        listPlates(g, out);
+        break;
+    case kStepAttackItems:
+    case kStepBlockItems:
+        listCards(g, kItemCardSlot, kBattleItems, out);
+        break;
+    case kStepBlockChoice: {
+        const Sprite& first = g.sprites.layer1[kLifeIconSlot];
+        const Sprite& third = g.sprites.layer1[kLifeIconSlot + 2];
+        out.add(first.x, first.y, third.x + third.width - first.x, third.y + third.height - first.y);
+        listPlates(g, out);
+        listCards(g, kHandSlot, kHandCards, out);
+        break;
+    }
     default:
         break;
     }

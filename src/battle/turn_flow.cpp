@@ -401,7 +401,21 @@ void showEndBanner(Game& g, int srcY) {
     g.battle.stepIndex = 0;
 }
 
+// The item button lights while pointed at in the steps where it opens the item view.
+void hoverItemButton(Game& g) {
+    const int step = g.shell.sceneStep;
+    if (g.shell.modalState != kPopupNone || g.battle.itemView != 0) return;
+    if (step != kStepMain && step != kStepAttack && step != kStepAttackItemConfirm) return;
+    Sprite& button = g.sprites.layer4[kItemButtonSlot];
+    button.state = hoverTest(g, button) ? 1 : 100;
+}
+
 } // namespace
+
+void hoverBattle(Game& g, Platform&) {
+    hoverItemButton(g);
+    updateHover(g);
+}
 
 void updateBattle(Game& g, Platform& p) {
     const int step = g.shell.sceneStep;
@@ -418,12 +432,7 @@ void updateBattle(Game& g, Platform& p) {
     if (g.shell.modalState != kPopupNone) {
         updatePopup(g, p);
     } else {
-        const int now = g.shell.sceneStep;
-        if ((now == kStepMain || now == kStepAttack || now == kStepAttackItemConfirm) &&
-            g.battle.itemView == 0) {
-            Sprite& button = g.sprites.layer4[kItemButtonSlot];
-            button.state = hoverTest(g, button) ? 1 : 100;
-        }
+        hoverItemButton(g);
         runStep(g, p);
     }
     if (g.shell.currentScene == kSceneBattle) layoutBattleFrame(g);

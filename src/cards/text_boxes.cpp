@@ -30,6 +30,17 @@ constexpr BoxEntry kBoxes[] = {
     {"comfort:speed:",               {55, 1, -1}},
     {"comfort:space",                {300, 1, 384}},
     {"comfort:back",                 {300, 1, 384}},
+    {"comfort:pad:",                 {470, 1, -1}},  // the pad's buttons (frame 137..631)
+    {"comfort:pad:title",            {300, 1, 384}},
+    {"comfort:speed-shown:",         {110, 1, -1}},  // in its box at the window's top right
+    {"options:hint:back",            {300, 1, 384}},
+    // the hints and refusals' reasons of the comfort settings
+    {"hint:back",                    {165, 1, -1}},  // at the bottom right, to the window's edge
+    {"hint:close",                   {300, 1, 384}}, // under the opponent's hand
+    {"hint:click-on",                {190, 1, -1}},  // on the ability banner's right end
+    {"hint:click-capsule",           {200, 1, -1}},
+    {"refusal:points",               {300, 1, -1}},
+    {"refusal:wp",                   {300, 1, 384}},
     {"erase:",                       {700, 1, 384}},
     // the manual's contents (frame 390..748) and its controls box (32..346)
     {"manual:row:",                  {300, 1, -1}},

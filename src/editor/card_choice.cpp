@@ -8,6 +8,8 @@
 #include "editor/editor_internal.h"
 #include "engine/assets.h"
 #include "engine/card_panel.h"
+#include "engine/click_areas.h"
+#include "engine/comfort_lines.h"
 #include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -203,7 +205,7 @@ void enterCardChoice(Game& g, Platform& p, const CardChoice& choice) {
         fillCharacterPage(g, p, 1, kCardDimmed, kCardChosen);
 }
 
-void updateCardChoice(Game& g, const CardChoice& choice) {
+void hoverCardChoice(Game& g, const CardChoice& choice) {
     if (isPanelOpen(g)) return;
     if (isConfirming(g, choice)) {
         hoverButton(g, sprite4(g, kYesButtonSlot));
@@ -235,7 +237,10 @@ void drawCardChoiceTexts(Game& g, Platform& p, const CardChoice& choice) {
         std::snprintf(left, sizeof left, g.texts(Msg("editor:cards-left", "あと%d枚")).data(),
                       choice.cards - g.shell.sceneCounter);
         p.DrawText(350, 40, left, c.yellow, c.black);
-        if (choice.infoHint) drawMsg(g, p, 552, 457, kCardInfoHint, c.yellow, c.black);
+        if (choice.infoHint)
+            drawMsg(g, p, 552, 457, kCardInfoHint, c.yellow, c.black);
+        else
+            drawHint(g, p, kHintCardInfo, 552, 457);
     }
     drawEditorMessage(g, p, 223, 221, kCheapCharacterNeeded);
 }
@@ -270,6 +275,27 @@ void onCardChoiceRightClick(Game& g, Platform& p, const CardChoice& choice) {
             return;
         }
     }
+}
+
+// The confirmation's yes and no; with the deck view open, the cards chosen so far (a right click
+// reads them) and the button that closes it; otherwise the list, its pages and the buttons.
+void listCardChoiceClickAreas(const Game& g, const CardChoice& choice, ClickAreas& out) {
+    const auto& layer4 = g.sprites.layer4;
+    if (isConfirming(g, choice)) {
+        out.add(layer4[kYesButtonSlot]);
+        out.add(layer4[kNoButtonSlot]);
+        return;
+    }
+    if (isDimmed(g)) {
+        for (int k = 0; k < choice.cards; ++k)
+            if (g.editor.editDeck[choice.firstPosition + k] != 0) out.add(layer4[1 + k]);
+        out.add(layer4[kDeckViewSlot]);
+        return;
+    }
+    listCardList(g, out);
+    if (!choice.items) listPageArrows(g, out);
+    out.add(layer4[kDeckViewSlot]);
+    out.add(layer4[kBackSlot]);
 }
 
 } // namespace lcq

@@ -7,6 +7,7 @@
 
 namespace lcq {
 
+class ClickAreas;
 class Platform;
 struct Game;
 
@@ -23,9 +24,10 @@ struct CardChoice {
 };
 
 void enterCardChoice(Game& g, Platform& p, const CardChoice& choice);
-void updateCardChoice(Game& g, const CardChoice& choice);
+void hoverCardChoice(Game& g, const CardChoice& choice);
 void drawCardChoiceTexts(Game& g, Platform& p, const CardChoice& choice);
 void onCardChoiceLeftClick(Game& g, Platform& p, const CardChoice& choice);
 void onCardChoiceRightClick(Game& g, Platform& p, const CardChoice& choice);
+void listCardChoiceClickAreas(const Game& g, const CardChoice& choice, ClickAreas& out);
 
 } // namespace lcq

@@ -3,6 +3,7 @@
 #include "cards/catalogue.h"
 #include "editor/editor_internal.h"
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/game_texts.h"
 #include "engine/sprite.h"
 #include "save/save_data.h"
@@ -132,6 +133,18 @@ void turnCharacterPage(Game& g, Platform& p, const int delta, const int ownedSta
 
 bool showsRealCard(const Game& g, const Sprite& slot) {
     return slot.image != g.editor.emptyFaceImage && slot.image != g.editor.blankFaceImage;
+}
+
+void listCardList(const Game& g, ClickAreas& out) {
+    for (int k = 0; k < kListSlots; ++k) {
+        const Sprite& slot = g.sprites.layer3[k];
+        if (showsRealCard(g, slot)) out.add(slot);
+    }
+}
+
+void listPageArrows(const Game& g, ClickAreas& out) {
+    if (g.listPage > 1) out.add(g.sprites.layer2[kLeftArrowSlot]);
+    if (g.listPage < seriesCount(g.editor.limits)) out.add(g.sprites.layer2[kRightArrowSlot]);
 }
 
 int listSlotUnderMouse(const Game& g) {

@@ -7,6 +7,7 @@
 #include "editor/editor_internal.h"
 #include "engine/assets.h"
 #include "engine/card_panel.h"
+#include "engine/click_areas.h"
 #include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -127,7 +128,7 @@ void enterDeckContents(Game& g, Platform& p) {
     placePanelBackdrop(g, p, -1);
 }
 
-void updateDeckContents(Game& g, Platform&) {
+void hoverDeckContents(Game& g, Platform&) {
     if (isPanelOpen(g)) return;
     if (g.shell.sceneStep == kContentsDeck) {
         for (int k = 0; k < kDeckCharacters + kDeckItems; ++k)
@@ -183,6 +184,19 @@ void onDeckContentsRightClick(Game& g, Platform& p) {
         openItemPanel(g, p, itemOnSlot(k), true);
     else
         openCharacterPanel(g, p, characterOnSlot(g, k));
+}
+
+// The deck's cards and the done button; in a list, its cards, its pages and the cancel button.
+void listDeckContentsClickAreas(const Game& g, ClickAreas& out) {
+    const int step = g.shell.sceneStep;
+    if (step == kContentsDeck) {
+        for (int k = 0; k < kDeckCharacters + kDeckItems; ++k)
+            out.add(g.sprites.layer4[kFirstCardSlot + k]);
+    } else {
+        listCardList(g, out);
+        if (step == kContentsCharacterList) listPageArrows(g, out);
+    }
+    out.add(g.sprites.layer4[kDoneSlot]);
 }
 
 } // namespace lcq

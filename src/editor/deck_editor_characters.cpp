@@ -40,8 +40,8 @@ void enterCharacterChoice(Game& g, Platform& p) {
     enterCardChoice(g, p, kCharacterChoice);
 }
 
-void updateCharacterChoice(Game& g, Platform&) {
-    updateCardChoice(g, kCharacterChoice);
+void hoverCharacterChoice(Game& g, Platform&) {
+    hoverCardChoice(g, kCharacterChoice);
 }
 
 void drawCharacterChoiceTexts(Game& g, Platform& p) {
@@ -54,6 +54,10 @@ void onCharacterChoiceLeftClick(Game& g, Platform& p) {
 
 void onCharacterChoiceRightClick(Game& g, Platform& p) {
     onCardChoiceRightClick(g, p, kCharacterChoice);
+}
+
+void listCharacterChoiceClickAreas(const Game& g, ClickAreas& out) {
+    listCardChoiceClickAreas(g, kCharacterChoice, out);
 }
 
 } // namespace lcq

@@ -37,8 +37,8 @@ void enterItemChoice(Game& g, Platform& p) {
     enterCardChoice(g, p, kItemChoice);
 }
 
-void updateItemChoice(Game& g, Platform&) {
-    updateCardChoice(g, kItemChoice);
+void hoverItemChoice(Game& g, Platform&) {
+    hoverCardChoice(g, kItemChoice);
 }
 
 void drawItemChoiceTexts(Game& g, Platform& p) {
@@ -51,6 +51,10 @@ void onItemChoiceLeftClick(Game& g, Platform& p) {
 
 void onItemChoiceRightClick(Game& g, Platform& p) {
     onCardChoiceRightClick(g, p, kItemChoice);
+}
+
+void listItemChoiceClickAreas(const Game& g, ClickAreas& out) {
+    listCardChoiceClickAreas(g, kItemChoice, out);
 }
 
 } // namespace lcq

@@ -4,11 +4,12 @@
 
 namespace lcq {
 
+class ClickAreas;
 class Platform;
 struct Game;
 
 void enterDeckList(Game& g, Platform& p);
-void updateDeckList(Game& g, Platform& p);
+void hoverDeckList(Game& g, Platform& p);
 void drawDeckListTexts(Game& g, Platform& p);
 void onDeckListLeftClick(Game& g, Platform& p);
 void onDeckListRightClick(Game& g, Platform& p);
@@ -16,26 +17,33 @@ void onDeckListRightClick(Game& g, Platform& p);
 void onDeckListDeleteKey(Game& g, Platform& p);
 
 void enterCharacterChoice(Game& g, Platform& p);
-void updateCharacterChoice(Game& g, Platform& p);
+void hoverCharacterChoice(Game& g, Platform& p);
 void drawCharacterChoiceTexts(Game& g, Platform& p);
 void onCharacterChoiceLeftClick(Game& g, Platform& p);
 void onCharacterChoiceRightClick(Game& g, Platform& p);
 
 void enterItemChoice(Game& g, Platform& p);
-void updateItemChoice(Game& g, Platform& p);
+void hoverItemChoice(Game& g, Platform& p);
 void drawItemChoiceTexts(Game& g, Platform& p);
 void onItemChoiceLeftClick(Game& g, Platform& p);
 void onItemChoiceRightClick(Game& g, Platform& p);
 
 void enterDeckRegistered(Game& g, Platform& p);
-void updateDeckRegistered(Game& g, Platform& p);
+void hoverDeckRegistered(Game& g, Platform& p);
 void drawDeckRegisteredTexts(Game& g, Platform& p);
 void onDeckRegisteredLeftClick(Game& g, Platform& p);
 
 void enterDeckContents(Game& g, Platform& p);
-void updateDeckContents(Game& g, Platform& p);
+void hoverDeckContents(Game& g, Platform& p);
 void drawDeckContentsTexts(Game& g, Platform& p);
 void onDeckContentsLeftClick(Game& g, Platform& p);
 void onDeckContentsRightClick(Game& g, Platform& p);
+
+// The clickable things of each screen.
+void listDeckListClickAreas(const Game& g, ClickAreas& out);
+void listCharacterChoiceClickAreas(const Game& g, ClickAreas& out);
+void listItemChoiceClickAreas(const Game& g, ClickAreas& out);
+void listDeckRegisteredClickAreas(const Game& g, ClickAreas& out);
+void listDeckContentsClickAreas(const Game& g, ClickAreas& out);
 
 } // namespace lcq

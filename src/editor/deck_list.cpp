@@ -5,6 +5,7 @@
 #include "editor/deck_rules.h"
 #include "editor/editor_internal.h"
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -124,7 +125,7 @@ void enterDeckList(Game& g, Platform& p) {
     hidePreview(g);
 }
 
-void updateDeckList(Game& g, Platform&) {
+void hoverDeckList(Game& g, Platform&) {
     hoverShownButton(g, g.sprites.layer4[kYesSlot]);
     hoverShownButton(g, g.sprites.layer4[kBackSlot]);
 }
@@ -221,6 +222,29 @@ void onDeckListDeleteKey(Game& g, Platform& p) {
     hidePreview(g);
     g.sprites.layer4[kBackSlot].state = 0;
     g.shell.sceneStep = kListInitialised;
+}
+
+// The decks and the back button, the questions' buttons; "初期化しました" waits for a click anywhere.
+void listDeckListClickAreas(const Game& g, ClickAreas& out) {
+    const auto& layer4 = g.sprites.layer4;
+    switch (g.shell.sceneStep) {
+    case kListChoose:
+        for (int k = 0; k < kDeckSlots; ++k) {
+            const Sprite& deck = g.sprites.layer3[k];
+            out.add(deck.x, deck.y, deck.width, deck.height);
+        }
+        out.add(layer4[kBackSlot]);
+        break;
+    case kListEditPrompt:
+        out.add(layer4[kYesSlot]);
+        out.add(layer4[kBackSlot]);
+        break;
+    case kListInitialisePrompt:
+        out.add(layer4[kBackSlot]);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace lcq

@@ -4,6 +4,7 @@
 #include "editor/deck_rules.h"
 #include "editor/editor_internal.h"
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -34,7 +35,7 @@ void enterDeckRegistered(Game& g, Platform& p) {
     placeButton(ok, ok.image, 284, 415, kFaceYes, 100);
 }
 
-void updateDeckRegistered(Game& g, Platform&) {
+void hoverDeckRegistered(Game& g, Platform&) {
     hoverButton(g, g.sprites.layer4[kOkSlot]);
 }
 
@@ -49,6 +50,10 @@ void onDeckRegisteredLeftClick(Game& g, Platform& p) {
     // A refused registration sounds the refusal; the deck list then shows the slot as it was.
     registerEditedDeck(g, p);
     changeScene(g, p, kSceneDeckList);
+}
+
+void listDeckRegisteredClickAreas(const Game& g, ClickAreas& out) {
+    out.add(g.sprites.layer4[kOkSlot]);
 }
 
 } // namespace lcq

@@ -9,6 +9,7 @@
 
 namespace lcq {
 
+class ClickAreas;
 class Platform;
 struct Game;
 struct Sprite;
@@ -87,6 +88,10 @@ bool fillCharacterPage(Game& g, Platform& p, int page, int ownedState, int deckS
 bool fillItemList(Game& g, Platform& p, int ownedState, int deckState);
 // Turns the character list by `delta` pages with its sound, keeping the states as above.
 void turnCharacterPage(Game& g, Platform& p, int delta, int ownedState, int deckState);
+
+// The list's slots that show a card, and the page arrows that lead to a page there is.
+void listCardList(const Game& g, ClickAreas& out);
+void listPageArrows(const Game& g, ClickAreas& out);
 
 // True when the slot shows a card (neither CC00 nor CC00x).
 bool showsRealCard(const Game& g, const Sprite& slot);

@@ -21,6 +21,16 @@ void run(Game& g, Platform& p, SceneHandler SceneHandlers::*handler) {
     if (h && h->*handler) (h->*handler)(g, p);
 }
 
+// Reads the mouse again; when it has moved since the last update, the hover highlights follow it.
+void followPointer(Game& g, Platform& p) {
+    int x = 0, y = 0;
+    p.GetMousePosition(x, y);
+    if (x == g.shell.mouseX && y == g.shell.mouseY) return;
+    g.shell.mouseX = x;
+    g.shell.mouseY = y;
+    run(g, p, &SceneHandlers::hover);
+}
+
 } // namespace
 
 void useSceneTable(std::span<const SceneHandlers> table) {
@@ -57,6 +67,7 @@ void resetSceneState(Game& g, int /*scene*/) {
     g.shell.sceneCounter = 0;
     g.shell.quitRequested = 0;
     g.message = MessageState{};
+    g.reasonLine = MomentLine{};
     g.popupInputLock = 0;
     g.listPage = 1;
     auto resetTable = [](auto& table) {
@@ -98,11 +109,13 @@ void drawSceneTexts(Game& g, Platform& p) {
 
 void onLeftClick(Game& g, Platform& p) {
     if (g.shell.mouseHeld || g.popupInputLock) return;
+    followPointer(g, p);
     run(g, p, &SceneHandlers::leftClick);
 }
 
 void onRightClick(Game& g, Platform& p) {
     if (g.shell.mouseHeld) return;
+    followPointer(g, p);
     run(g, p, &SceneHandlers::rightClick);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The scene machine: the switch from one screen to another, the entry that lays a screen out, and the
-// five per-scene dispatchers. Every screen is one row of a table of handlers (enter, update, draw
+// per-scene dispatchers. Every screen is one row of a table of handlers (enter, update, hover, draw
 // texts, left click, right click); the program builds the table, which knows every screen, and hands
 // it to the machine at start. A scene without a handler does nothing there.
 #include <span>
@@ -14,7 +14,12 @@ using SceneHandler = void (*)(Game&, Platform&);
 
 struct SceneHandlers {
     int scene;
-    SceneHandler enter, update, drawTexts, leftClick, rightClick;
+    SceneHandler enter, update;
+    // The screen's hover highlights for the mouse position, as its update sets them in the scene's
+    // present step, and nothing else: no animation, no time, no sound. The update runs it at its own
+    // moment; a click runs it first when the pointer has moved since the last update.
+    SceneHandler hover;
+    SceneHandler drawTexts, leftClick, rightClick;
 };
 
 // The table the dispatchers run from now on; it must outlive every call (the program's is constant).
@@ -22,6 +27,9 @@ void useSceneTable(std::span<const SceneHandlers> table);
 
 void updateScene(Game& g, Platform& p);    // reads the mouse, then runs the scene's update
 void drawSceneTexts(Game& g, Platform& p); // overlays first, then the scene's own texts
+// A click acts on what is under the pointer as it is pressed: when the pointer is not where the last
+// update saw it (moved and pressed within one frame, or moved while the game waited), the mouse
+// position is read again and the screen's hover pass runs for it before the click is handed out.
 void onLeftClick(Game& g, Platform& p);
 void onRightClick(Game& g, Platform& p);
 

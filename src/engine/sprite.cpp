@@ -1,5 +1,6 @@
 #include "engine/sprite.h"
 
+#include "engine/comfort_lines.h"
 #include "engine/save_action.h"
 #include "engine/scene_machine.h"
 #include "platform/platform.h"
@@ -63,6 +64,7 @@ void drawSprites(Game& g, Platform& p) {
     drawSpriteTable(p, t.layer5.data(), kLayer5Slots, false);
     drawSpriteTable(p, t.layer6.data(), kLayer6Slots, true);
     drawSceneTexts(g, p);
+    drawMomentLines(g, p);
     drawSaveFailedNotice(g, p);
 }
 

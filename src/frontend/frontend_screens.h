@@ -4,6 +4,7 @@
 
 namespace lcq {
 
+class ClickAreas;
 class Platform;
 struct Game;
 
@@ -18,7 +19,7 @@ void enterManual(Game& g, Platform& p);
 void enterOptions(Game& g, Platform& p);
 void enterEndScreen(Game& g, Platform& p);
 
-void updateTitle(Game& g, Platform& p);
+void hoverTitle(Game& g, Platform& p);
 void drawTitleTexts(Game& g, Platform& p);
 void onTitleLeftClick(Game& g, Platform& p);
 
@@ -27,12 +28,17 @@ void drawOptionsTexts(Game& g, Platform& p);
 void onOptionsLeftClick(Game& g, Platform& p);
 void onOptionsRightClick(Game& g, Platform& p);
 
-void updateManual(Game& g, Platform& p);
+void hoverManual(Game& g, Platform& p);
 void drawManualTexts(Game& g, Platform& p);
 void onManualLeftClick(Game& g, Platform& p);
 void onManualRightClick(Game& g, Platform& p);
 
 void updateEndScreen(Game& g, Platform& p);
 void onEndScreenLeftClick(Game& g, Platform& p);
+
+// The clickable things of each screen (the end screen waits for a click anywhere).
+void listTitleClickAreas(const Game& g, ClickAreas& out);
+void listOptionsClickAreas(const Game& g, ClickAreas& out);
+void listManualClickAreas(const Game& g, ClickAreas& out);
 
 } // namespace lcq

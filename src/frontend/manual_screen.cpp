@@ -1,4 +1,5 @@
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -42,6 +43,10 @@ static_assert(sizeof(kContents) / sizeof(kContents[0]) == kManualPages);
 
 constexpr int kFirstRowY = 44;
 constexpr int kRowHeight = 22;
+// The contents' rows answer the mouse between these.
+constexpr int kRowsLeft = 440, kRowsRight = 640, kRowsBottom = 462;
+// A page turns forward on a click right of this, back on one left of it.
+constexpr int kPageMiddle = 383;
 
 Sprite& cursor(Game& g) {
     return g.sprites.layer4[kManualCursorSlot];
@@ -61,11 +66,11 @@ void showPage(Game& g, Platform& p, int page) {
 
 } // namespace
 
-void updateManual(Game& g, Platform&) {
+void hoverManual(Game& g, Platform&) {
     if (g.shell.sceneStep != 0) return;
     Sprite& c = cursor(g);
     const int mx = g.shell.mouseX, my = g.shell.mouseY;
-    if (440 < mx && mx < 640 && 44 < my && my < 462) {
+    if (kRowsLeft < mx && mx < kRowsRight && kFirstRowY < my && my < kRowsBottom) {
         const int row = (my - kFirstRowY) / kRowHeight;
         c.state = 1;
         c.y = 46 + kRowHeight * row;
@@ -101,7 +106,7 @@ void onManualLeftClick(Game& g, Platform& p) {
         return;
     }
     // The right half of the screen turns forward, the left half back.
-    const int next = g.shell.mouseX > 383 ? page + 1 : page - 1;
+    const int next = g.shell.mouseX > kPageMiddle ? page + 1 : page - 1;
     if (next < 1 || next > kManualPages) return;
     playEffect(p, "SE\\03");
     p.DeleteHandle(pageSheet(g).image);
@@ -128,6 +133,18 @@ void enterManual(Game& g, Platform& p) {
     if (!loadSprite(g, p, cursor, "DATA\\menu1")) return;
     placeSprite(cursor, 80, 68, 15, 14, 1); // the bar's left end serves as the row cursor
     placeSprite(g.sprites.layer4[kManualPageSlot], 0, 0, 768, 480, 0);
+}
+
+// The contents' rows; on a page, the halves that turn to a page there is.
+void listManualClickAreas(const Game& g, ClickAreas& out) {
+    const int page = g.shell.sceneStep;
+    if (page == 0) {
+        for (int row = 0; row < kManualPages; ++row)
+            out.add(kRowsLeft, kFirstRowY + kRowHeight * row, kRowsRight - kRowsLeft, kRowHeight + 1);
+        return;
+    }
+    if (page > 1) out.add(-1, -1, kPageMiddle + 2, 482);
+    if (page < kManualPages) out.add(kPageMiddle, -1, 768 - kPageMiddle + 1, 482);
 }
 
 } // namespace lcq

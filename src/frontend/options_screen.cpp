@@ -1,4 +1,5 @@
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/comfort_file.h"
 #include "engine/game_texts.h"
 #include "engine/save_action.h"
@@ -29,7 +30,23 @@ bool inside(int v, int lo, int hi) {
     return lo <= v && v <= hi;
 }
 
+// Where a click counts, both ends included.
+struct Box {
+    int x1, y1, x2, y2;
+};
+
+bool inside(const Game& g, const Box& b) {
+    return inside(g.shell.mouseX, b.x1, b.x2) && inside(g.shell.mouseY, b.y1, b.y2);
+}
+
 constexpr int kComfortRowY = 310;
+
+constexpr Box kBgmSwitch{398, 199, 494, 218};
+constexpr Box kVoiceSwitch{398, 239, 494, 258};
+constexpr Box kInitialiseButton{428, 279, 480, 298};
+constexpr Box kComfortButton{428, kComfortRowY - 1, 480, kComfortRowY + 18};
+constexpr Box kHintsSwitch = kVoiceSwitch;
+constexpr int kSpeedRowTop = 199, kSpeedRowBottom = 218;
 
 struct SpeedChoice {
     int speed;
@@ -55,6 +72,20 @@ constexpr LanguageChoice kLanguageChoices[] = {
     {Language::kEnglish, "English", 465},
 };
 constexpr int kLanguageChoiceWidth = 62;
+
+constexpr Box speedBox(const SpeedChoice& s) {
+    return {s.x - 10, kSpeedRowTop, s.x + 47, kSpeedRowBottom};
+}
+
+constexpr Box languageBox(const LanguageChoice& l) {
+    return {l.x - 8, kLanguageRowY - 1, l.x + kLanguageChoiceWidth, kLanguageRowY + 18};
+}
+
+// The confirmation's [実行] buttons stand 200 pixels apart; only the next one in the row counts.
+constexpr Box confirmationBox(int step) {
+    const int left = 160 + 200 * (step - kConfirmFirst);
+    return {left, 289, left + 52, 308};
+}
 
 // The yellow bracket around the chosen word: in Japanese one text of spaces whose width the fixed
 // face makes right ("[  ]" around "ON"); in the proportional face of a translation, a "[" and a "]"
@@ -93,6 +124,9 @@ void drawMain(Game& g, Platform& p) {
     // The way to the comfort settings, the last row inside the frames.
     drawMsg(g, p, 285, kComfortRowY, Msg("options:comfort", "快適設定"), c.white, c.black);
     drawMsg(g, p, 425, kComfortRowY, Msg("options:button:open", "[設定]"), c.white, c.black);
+    // With the hints on, the way back to the title, where the confirmation tells its own way back.
+    if (g.comfort.hints)
+        drawMsg(g, p, 273, 450, Msg("options:hint:back", "＊右クリックで戻ります＊"), c.yellow, c.black);
 }
 
 Language shownLanguage(const Game& g) {
@@ -109,6 +143,26 @@ void drawLanguageRow(Game& g, Platform& p) {
             p.DrawText(l.x + p.TextWidth(l.label) + 3, kLanguageRowY, "]", c.yellow, c.black);
         }
     }
+}
+
+// The pad's buttons, in a frame below the settings while a controller is plugged in: without one the
+// page stays as it was.
+constexpr int kPadListY = 362, kPadLineHeight = 20;
+constexpr Msg kPadLines[] = {
+    Msg("comfort:pad:move", "十字キー・左スティック：となりの項目へ"),
+    Msg("comfort:pad:free", "右スティック：ポインタを自由に動かす　Ｘ：速度切替"),
+    Msg("comfort:pad:clicks", "Ａ：左クリック　Ｂ：右クリック　ＬＲ：押す間４倍速"),
+    Msg("comfort:pad:keys", "START：Esc　Y：ヘルプ（F1）　SELECT：Delete"),
+};
+
+void drawPadButtons(Game& g, Platform& p) {
+    if (!p.GetPadInput().connected) return;
+    const Colours& c = g.colours;
+    drawMsg(g, p, 310, kPadListY, Msg("comfort:pad:title", "＜ゲームパッド＞"), c.white, c.black);
+    int y = kPadListY + 4;
+    for (const Msg& line : kPadLines)
+        drawMsg(g, p, 150, y += kPadLineHeight, line, c.white, c.black);
+    p.DrawBox(137, kPadListY - 10, 631, y + 26, c.white, false);
 }
 
 void drawComfort(Game& g, Platform& p) {
@@ -129,6 +183,7 @@ void drawComfort(Game& g, Platform& p) {
     p.DrawBox(230, 123, 538, 343, c.white, false);
     p.DrawBox(227, 120, 541, 346, c.white, false);
     drawLanguageRow(g, p);
+    drawPadButtons(g, p);
 }
 
 void drawConfirmation(Game& g, Platform& p) {
@@ -186,45 +241,43 @@ void drawOptionsTexts(Game& g, Platform& p) {
 
 void onOptionsLeftClick(Game& g, Platform& p) {
     int& step = g.shell.sceneStep;
-    const int mx = g.shell.mouseX, my = g.shell.mouseY;
     switch (step) {
     case kOptionsMain:
-        if (inside(mx, 398, 494) && inside(my, 199, 218)) {
+        if (inside(g, kBgmSwitch)) {
             playEffect(p, "SE\\25");
             runSaveAction(g, p, [&] {
                 g.profile.bgmEnabled = 1 - g.profile.bgmEnabled;
                 storeProfile(g);
             });
-        } else if (inside(mx, 398, 494) && inside(my, 239, 258)) {
+        } else if (inside(g, kVoiceSwitch)) {
             playEffect(p, "SE\\25");
             runSaveAction(g, p, [&] {
                 g.profile.voiceEnabled = 1 - g.profile.voiceEnabled;
                 storeProfile(g);
             });
-        } else if (inside(mx, 428, 480) && inside(my, 279, 298)) {
+        } else if (inside(g, kInitialiseButton)) {
             playEffect(p, "SE\\23");
             step = kConfirmFirst;
-        } else if (inside(mx, 428, 480) && inside(my, kComfortRowY - 1, kComfortRowY + 18)) {
+        } else if (inside(g, kComfortButton)) {
             playEffect(p, "SE\\03");
             step = kComfort;
         }
         break;
     case kComfort:
-        if (inside(my, 199, 218)) {
+        if (inside(g.shell.mouseY, kSpeedRowTop, kSpeedRowBottom)) {
             for (const SpeedChoice& s : kSpeedChoices) {
-                if (!inside(mx, s.x - 10, s.x + 47) || g.comfort.speed == s.speed) continue;
+                if (!inside(g, speedBox(s)) || g.comfort.speed == s.speed) continue;
                 playEffect(p, "SE\\25");
                 g.comfort.speed = s.speed;
                 storeComfortSettings(g, p);
             }
-        } else if (inside(mx, 398, 494) && inside(my, 239, 258)) {
+        } else if (inside(g, kHintsSwitch)) {
             playEffect(p, "SE\\25");
             g.comfort.hints = 1 - g.comfort.hints;
             storeComfortSettings(g, p);
-        } else if (inside(my, kLanguageRowY - 1, kLanguageRowY + 18)) {
+        } else if (inside(g.shell.mouseY, kLanguageRowY - 1, kLanguageRowY + 18)) {
             for (const LanguageChoice& l : kLanguageChoices) {
-                if (!inside(mx, l.x - 8, l.x + kLanguageChoiceWidth) || shownLanguage(g) == l.language)
-                    continue;
+                if (!inside(g, languageBox(l)) || shownLanguage(g) == l.language) continue;
                 playEffect(p, "SE\\25");
                 // The choice on the page is the player's own: it outlives a language given for one run.
                 g.comfort.language = static_cast<int>(l.language);
@@ -235,15 +288,11 @@ void onOptionsLeftClick(Game& g, Platform& p) {
         break;
     case kConfirmFirst:
     case kConfirmSecond:
-    case kConfirmThird: {
-        if (!inside(my, 289, 308)) break;
-        // The buttons stand 200 pixels apart; only the next one in the row counts.
-        const int left = 160 + 200 * (step - kConfirmFirst);
-        if (!inside(mx, left, left + 52)) break;
+    case kConfirmThird:
+        if (!inside(g, confirmationBox(step))) break;
         playEffect(p, step == kConfirmThird ? "SE\\34" : "SE\\41");
         step += 1;
         break;
-    }
     case kInitialised:
         playEffect(p, "SE\\03");
         step = kOptionsMain;
@@ -268,6 +317,23 @@ void enterOptions(Game& g, Platform& p) {
     p.SetFontType(1);
     g.shell.outlinedFont = 1;
     loadBackdrop(g, p, "DATA\\bg90");
+}
+
+void listOptionsClickAreas(const Game& g, ClickAreas& out) {
+    auto add = [&out](const Box& b) { out.addBox(b.x1, b.y1, b.x2, b.y2); };
+    const int step = g.shell.sceneStep;
+    if (step == kOptionsMain) {
+        for (const Box& b : {kBgmSwitch, kVoiceSwitch, kInitialiseButton, kComfortButton})
+            add(b);
+    } else if (step == kComfort) {
+        for (const SpeedChoice& s : kSpeedChoices)
+            add(speedBox(s));
+        add(kHintsSwitch);
+        for (const LanguageChoice& l : kLanguageChoices)
+            add(languageBox(l));
+    } else if (step >= kConfirmFirst && step <= kConfirmThird) {
+        add(confirmationBox(step));
+    }
 }
 
 } // namespace lcq

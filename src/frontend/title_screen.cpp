@@ -1,4 +1,5 @@
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/game_texts.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
@@ -14,6 +15,10 @@ namespace {
 
 constexpr int kBarTopRow = 302;    // "カードショップへ"
 constexpr int kBarSecondRow = 327; // "オプション"
+// The bar follows the mouse between these, over the rows from kMenuTop; the second row begins at
+// kSecondRowTop and its bar stays on it down to kMenuBottom.
+constexpr int kMenuLeft = 279, kMenuRight = 489, kMenuTop = 298, kSecondRowTop = 324, kThirdRowTop = 349,
+              kMenuBottom = 399;
 
 Sprite& menuBar(Game& g) {
     return g.sprites.layer4[kTitleMenuBarSlot];
@@ -22,15 +27,15 @@ Sprite& menuBar(Game& g) {
 } // namespace
 
 // The bar follows the mouse over the menu; between and below the rows it stays on the last row.
-void updateTitle(Game& g, Platform&) {
+void hoverTitle(Game& g, Platform&) {
     if (g.shell.sceneStep != 1) return;
     Sprite& bar = menuBar(g);
     const int mx = g.shell.mouseX, my = g.shell.mouseY;
-    if (279 < mx && mx < 489 && 298 < my && my < 399) {
+    if (kMenuLeft < mx && mx < kMenuRight && kMenuTop < my && my < kMenuBottom) {
         bar.state = 1;
-        if (my < 324)
+        if (my < kSecondRowTop)
             bar.y = kBarTopRow;
-        else if (my < 349)
+        else if (my < kThirdRowTop)
             bar.y = kBarSecondRow;
     } else {
         bar.state = 180;
@@ -99,6 +104,13 @@ void enterTitle(Game& g, Platform& p) {
     Sprite& bar = g.sprites.layer4[kTitleMenuBarSlot];
     if (!loadSprite(g, p, bar, "DATA\\menu1")) return;
     placeSprite(bar, 279, 302, 210, 14, 0); // hidden until the menu opens
+}
+
+// The open menu's two rows.
+void listTitleClickAreas(const Game& g, ClickAreas& out) {
+    if (g.shell.sceneStep != 1) return;
+    out.add(kMenuLeft, kMenuTop, kMenuRight - kMenuLeft, kSecondRowTop - kMenuTop);
+    out.add(kMenuLeft, kSecondRowTop - 1, kMenuRight - kMenuLeft, kThirdRowTop - kSecondRowTop + 1);
 }
 
 } // namespace lcq

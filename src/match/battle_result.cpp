@@ -1,6 +1,7 @@
 #include "match/battle_result.h"
 
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/game_texts.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr int kMaxPoints = 999;
 // The next-action menu: the bar's rows and the area where it follows the mouse.
 constexpr int kMenuRow1 = 182, kMenuRow2 = 212, kMenuRow3 = 242;
+constexpr int kMenuLeft = 279, kMenuRight = 489;
+// A row answers the mouse over the 20 pixels from its top.
+constexpr int kRowTop1 = 180, kRowTop2 = 210, kRowTop3 = 240, kRowHeight = 20;
 
 Sprite& slot(Game& g, int k) {
     return g.sprites.layer4[k];
@@ -221,16 +225,16 @@ void setUpMenu(Game& g, Platform& p) {
 void hoverMenu(Game& g, bool freeMatch) {
     Sprite& bar = slot(g, kResultPictureSlot);
     const int mx = g.shell.mouseX, my = g.shell.mouseY;
-    if (!(279 < mx && mx < 489 && 180 <= my && my < 290)) {
+    if (!(kMenuLeft < mx && mx < kMenuRight && kRowTop1 <= my && my < 290)) {
         bar.state = 80;
         return;
     }
     bar.state = 1;
-    if (my < 200)
+    if (my < kRowTop1 + kRowHeight)
         bar.y = kMenuRow1;
-    else if (freeMatch && my >= 210 && my < 230)
+    else if (freeMatch && my >= kRowTop2 && my < kRowTop2 + kRowHeight)
         bar.y = kMenuRow2;
-    else if (my >= 240 && my < 260)
+    else if (my >= kRowTop3 && my < kRowTop3 + kRowHeight)
         bar.y = kMenuRow3;
 }
 
@@ -302,6 +306,26 @@ BattleFigures battleFigures(const Game& g) {
     return f;
 }
 
+void hoverBattleResult(Game& g, Platform&) {
+    const int step = g.shell.sceneStep;
+    switch (step) {
+    case kResultWindow:
+    case kResultLearned:
+        highlightOnHover(g, slot(g, kResultConfirmSlot), 100);
+        break;
+    case kResultLearnPrompt:
+        highlightOnHover(g, slot(g, kResultConfirmSlot), 100);
+        highlightOnHover(g, slot(g, kResultCancelSlot), 100);
+        break;
+    case kResultFreeMenu:
+    case kResultTournamentMenu:
+        hoverMenu(g, step == kResultFreeMenu);
+        break;
+    default:
+        break;
+    }
+}
+
 void updateBattleResult(Game& g, Platform& p) {
     int& step = g.shell.sceneStep;
     switch (step) {
@@ -311,14 +335,6 @@ void updateBattleResult(Game& g, Platform& p) {
     case kResultPause:
         p.WaitMillis(2300);
         step = kResultBanner;
-        break;
-    case kResultWindow:
-    case kResultLearned:
-        highlightOnHover(g, slot(g, kResultConfirmSlot), 100);
-        break;
-    case kResultLearnPrompt:
-        highlightOnHover(g, slot(g, kResultConfirmSlot), 100);
-        highlightOnHover(g, slot(g, kResultCancelSlot), 100);
         break;
     case kResultLearning:
         growProgressBar(g, p);
@@ -332,11 +348,8 @@ void updateBattleResult(Game& g, Platform& p) {
     case kResultMenuSetUp:
         setUpMenu(g, p);
         break;
-    case kResultFreeMenu:
-    case kResultTournamentMenu:
-        hoverMenu(g, step == kResultFreeMenu);
-        break;
     default:
+        hoverBattleResult(g, p);
         break;
     }
 }
@@ -399,6 +412,31 @@ void onBattleResultLeftClick(Game& g, Platform& p) {
             playEffect(p, "SE\\02");
             changeScene(g, p, kSceneBracket);
         }
+        break;
+    default:
+        break;
+    }
+}
+
+// The buttons of the result's windows and the menu's rows that lead on (the free match's first two
+// are greyed); the banner and the stamp card wait for a click anywhere.
+void listBattleResultClickAreas(const Game& g, ClickAreas& out) {
+    auto row = [&out](int top) { out.add(kMenuLeft, top - 1, kMenuRight - kMenuLeft, kRowHeight + 1); };
+    switch (g.shell.sceneStep) {
+    case kResultWindow:
+    case kResultLearned:
+        out.add(g.sprites.layer4[kResultConfirmSlot]);
+        break;
+    case kResultLearnPrompt:
+        out.add(g.sprites.layer4[kResultConfirmSlot]);
+        out.add(g.sprites.layer4[kResultCancelSlot]);
+        break;
+    case kResultFreeMenu:
+        row(kRowTop3);
+        break;
+    case kResultTournamentMenu:
+        row(kRowTop1);
+        row(kRowTop3);
         break;
     default:
         break;

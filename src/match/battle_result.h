@@ -7,6 +7,7 @@
 
 namespace lcq {
 
+class ClickAreas;
 class Platform;
 struct Game;
 
@@ -42,7 +43,9 @@ enum ResultStep {
 BattleFigures battleFigures(const Game& g);
 
 void updateBattleResult(Game& g, Platform& p);
+void hoverBattleResult(Game& g, Platform& p);
 void drawBattleResultTexts(Game& g, Platform& p);
 void onBattleResultLeftClick(Game& g, Platform& p);
+void listBattleResultClickAreas(const Game& g, ClickAreas& out);
 
 } // namespace lcq

@@ -3,6 +3,7 @@
 // next match starts with the versus animation: the player's and the opponent's portraits fly up and
 // clash, the screen flashes white, and the deck choice follows.
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/game_texts.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
@@ -282,12 +283,16 @@ void enterBracket(Game& g, Platform& p) {
     layOutSprite(flash(g), 0, 0, 768, 480, 0, 0, 0);
 }
 
+void hoverBracket(Game& g, Platform&) {
+    if (g.shell.sceneStep == kButtonShown) highlightOnHover(g, button(g), 180);
+}
+
 void updateBracket(Game& g, Platform& p) {
     int& step = g.shell.sceneStep;
     if (step == kFirstFrame)
         step = kButtonShown;
     else if (step == kButtonShown)
-        highlightOnHover(g, button(g), 180);
+        hoverBracket(g, p);
     else
         stepVersus(g, p);
 }
@@ -320,6 +325,10 @@ void onBracketLeftClick(Game& g, Platform& p) {
     default:
         break;
     }
+}
+
+void listBracketClickAreas(const Game& g, ClickAreas& out) {
+    if (g.shell.sceneStep == kButtonShown) out.add(g.sprites.layer4[kBracketButtonSlot]);
 }
 
 } // namespace lcq

@@ -2,6 +2,7 @@
 // confirms. A free match may go back to the shop; a tournament match must pick a deck.
 #include "battle/battle.h"
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/game_texts.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
@@ -100,7 +101,7 @@ void enterDeckChoice(Game& g, Platform& p) {
     layOutSprite(l4[kDeckChoiceNoSlot], 434, 410, 200, 60, 0, 60, 0);
 }
 
-void updateDeckChoice(Game& g, Platform&) {
+void hoverDeckChoice(Game& g, Platform&) {
     if (dimmer(g).state == 0 && g.sprites.layer3[kDeckChoiceOverlaySlot].state == 0) return;
     highlightOnHover(g, g.sprites.layer4[kDeckChoiceYesSlot], 100);
     highlightOnHover(g, g.sprites.layer4[kDeckChoiceNoSlot], 100);
@@ -138,6 +139,19 @@ void onDeckChoiceRightClick(Game& g, Platform& p) {
         closePreview(g, p);
     else
         changeScene(g, p, kSceneShopHub);
+}
+
+// The decks there are, then the preview's yes and no.
+void listDeckChoiceClickAreas(const Game& g, ClickAreas& out) {
+    if (g.shell.sceneStep == kChoosing) {
+        for (int slot = 0; slot < kDeckSlots; ++slot) {
+            const Sprite& deck = g.sprites.layer3[slot];
+            if (g.deckLeaders[slot] != 0) out.add(deck.x, deck.y, deck.width, deck.height);
+        }
+    } else if (g.shell.sceneStep == kPreview) {
+        out.add(g.sprites.layer4[kDeckChoiceYesSlot]);
+        out.add(g.sprites.layer4[kDeckChoiceNoSlot]);
+    }
 }
 
 } // namespace lcq

@@ -7,6 +7,7 @@
 
 namespace lcq {
 
+class ClickAreas;
 class Platform;
 struct Game;
 
@@ -34,18 +35,20 @@ void updateMatchLeadIn(Game& g, Platform& p);
 void updateMatchLeadInEnd(Game& g, Platform& p);
 
 void enterDeckChoice(Game& g, Platform& p);
-void updateDeckChoice(Game& g, Platform& p);
+void hoverDeckChoice(Game& g, Platform& p);
 void drawDeckChoiceTexts(Game& g, Platform& p);
 void onDeckChoiceLeftClick(Game& g, Platform& p);
 void onDeckChoiceRightClick(Game& g, Platform& p);
 
 void enterStageChoice(Game& g, Platform& p);
 void updateStageChoice(Game& g, Platform& p);
+void hoverStageChoice(Game& g, Platform& p);
 void drawStageChoiceTexts(Game& g, Platform& p);
 void onStageChoiceLeftClick(Game& g, Platform& p);
 
 void enterBracket(Game& g, Platform& p);
 void updateBracket(Game& g, Platform& p);
+void hoverBracket(Game& g, Platform& p);
 void drawBracketTexts(Game& g, Platform& p);
 void onBracketLeftClick(Game& g, Platform& p);
 
@@ -53,6 +56,11 @@ void enterVictory(Game& g, Platform& p);
 void updateVictory(Game& g, Platform& p);
 void drawVictoryTexts(Game& g, Platform& p);
 void onVictoryLeftClick(Game& g, Platform& p);
+
+// The clickable things of each screen (the victory waits for a click anywhere).
+void listDeckChoiceClickAreas(const Game& g, ClickAreas& out);
+void listStageChoiceClickAreas(const Game& g, ClickAreas& out);
+void listBracketClickAreas(const Game& g, ClickAreas& out);
 
 // The tournament's name as the bracket shows it: "定例大会" .. "全国大会・決勝".
 Msg tournamentName(int kind);

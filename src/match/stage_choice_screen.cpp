@@ -1,6 +1,7 @@
 // Scene 5: the stage of a free match. Six thumbnails are shown, but only the first row is open; a
 // tournament match is always fought on the arena and passes straight on.
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -38,6 +39,13 @@ void enterStageChoice(Game& g, Platform& p) {
     layOutSprite(cover(g), 0, 0, 768, 480, 0, 0, 0);
 }
 
+// A tournament match is fought on its own stage: the choice is never shown.
+void hoverStageChoice(Game& g, Platform&) {
+    if (g.shell.sceneStep != kChoosing || g.shell.battleMode == 10) return;
+    for (int k = 0; k < kStageThumbnails; ++k)
+        highlightOnHover(g, g.sprites.layer1[k], 100);
+}
+
 void updateStageChoice(Game& g, Platform& p) {
     int& step = g.shell.sceneStep;
     if (step == kChoosing) {
@@ -47,8 +55,7 @@ void updateStageChoice(Game& g, Platform& p) {
             step = kToBattle;
             return;
         }
-        for (int k = 0; k < kStageThumbnails; ++k)
-            highlightOnHover(g, g.sprites.layer1[k], 100);
+        hoverStageChoice(g, p);
     } else if (step == kChosen) {
         step = kToBattle;
     } else if (step == kToBattle) {
@@ -75,6 +82,13 @@ void onStageChoiceLeftClick(Game& g, Platform& p) {
         g.shell.stageIndex = k;
         return;
     }
+}
+
+// The open stages.
+void listStageChoiceClickAreas(const Game& g, ClickAreas& out) {
+    if (g.shell.sceneStep != kChoosing) return;
+    for (int k = 0; k < kStagesOpen; ++k)
+        out.add(g.sprites.layer1[k]);
 }
 
 } // namespace lcq

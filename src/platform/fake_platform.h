@@ -90,6 +90,10 @@ class FakePlatform final : public Platform {
     void SleepMillis(int ms) override;
     int GetRandom(int n) override;
     LocalDateTime GetLocalDateTime() override { return date; }
+    void SetClickAreas(std::span<const ClickArea> areas) override {
+        clickAreas.assign(areas.begin(), areas.end());
+    }
+    PadInput GetPadInput() override { return pad; }
 
     // Helpers for assertions.
     std::vector<std::string> textsDrawn() const;
@@ -115,6 +119,8 @@ class FakePlatform final : public Platform {
     std::string caption;
     int mouseX = 0, mouseY = 0, buttons = 0;
     std::array<bool, 256> keys{};
+    PadInput pad;                      // what GetPadInput serves
+    std::vector<ClickArea> clickAreas; // the last ones the game handed over
     std::int64_t millis = 0;
     LocalDateTime date{2013, 10, 5, 12, 0, 0};
     int fontType = 1;

@@ -63,6 +63,8 @@ class ForwardingPlatform : public Platform {
     void SleepMillis(int ms) override { inner_.SleepMillis(ms); }
     int GetRandom(int n) override { return inner_.GetRandom(n); }
     LocalDateTime GetLocalDateTime() override { return inner_.GetLocalDateTime(); }
+    void SetClickAreas(std::span<const ClickArea> areas) override { inner_.SetClickAreas(areas); }
+    PadInput GetPadInput() override { return inner_.GetPadInput(); }
     void SetTimeScale(int scale) override { inner_.SetTimeScale(scale); }
 
   protected:

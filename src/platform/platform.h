@@ -1,8 +1,10 @@
 #pragma once
 // The operations the game uses to draw, play sound and read input. The game never reaches past
 // this interface; the SDL2 implementation, the headless mode and the test double all provide it.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace lcq {
@@ -21,12 +23,49 @@ enum KeyCode : int {
     kKeyEsc = 1,
     kKeyLeftShift = 42,
     kKeyF1 = 59,
+    kKeyF2 = 60, // changes the game speed: 1x, 2x, 4x and round again
     kKeyF4 = 62,
     kKeyDelete = 211,
     kKeySpace = 57, // held: the game plays at four times its pace (the platform's own key)
 };
 
 enum MouseButton : int { kMouseLeft = 1, kMouseRight = 2 };
+
+// A place on the screen where a click does something, in game pixels; a point is on it when it lies
+// strictly inside (x < px < x + width, y < py < y + height), as the game's hover tests count.
+struct ClickArea {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// A game pad's buttons and sticks, in the order and by the names of SDL's game controllers.
+enum PadButton : int {
+    kPadA,
+    kPadB,
+    kPadX,
+    kPadY,
+    kPadBack,
+    kPadGuide,
+    kPadStart,
+    kPadLeftStick,
+    kPadRightStick,
+    kPadLeftShoulder,
+    kPadRightShoulder,
+    kPadUp,
+    kPadDown,
+    kPadLeft,
+    kPadRight,
+    kPadButtonCount
+};
+enum PadAxis : int { kPadLeftX, kPadLeftY, kPadRightX, kPadRightY, kPadAxisCount };
+
+// The pad as one frame reads it.
+struct PadInput {
+    bool connected = false;
+    std::uint32_t buttons = 0;             // bit b set while pad button b is held
+    std::array<int, kPadAxisCount> axes{}; // the sticks as sampled (platform/pad.h), 0 at rest
+    bool pointer = false;                  // the pad has the pointer: the mouse has not moved since
+    int mouseX = 0, mouseY = 0;            // where the mouse itself stands
+};
 
 // Play types of PlaySound / PlaySoundFile.
 enum PlayType : int { kPlayWait = 0, kPlayBackground = 1, kPlayLoop = 3 };
@@ -101,6 +140,10 @@ class Platform {
     virtual void SleepMillis(int ms) = 0;
     virtual int GetRandom(int n) = 0; // uniform over 0..n
     virtual LocalDateTime GetLocalDateTime() = 0;
+    // The clickable things of the frame just updated; a pad takes the pointer from one to the next.
+    virtual void SetClickAreas(std::span<const ClickArea> areas) { (void)areas; }
+    // The pad as this frame reads it (nothing connected by default).
+    virtual PadInput GetPadInput() { return {}; }
 
     // The pace of play: 1 as the game was made, 2 or 4 times faster. Frames and waits keep their
     // length in the game's own time (GetMillis); only the wall clock runs through them faster.

@@ -1,6 +1,7 @@
 // The SDL platform's input: the window's events read into latched buttons and keys (a quick tap
 // still shows for one frame), the mouse mapped from the scaled window to game pixels, the keys the
-// platform handles itself (Alt+Enter, F12), and the scripted input of the replay driver.
+// platform handles itself (Alt+Enter, F12), and the scripted input of the replay driver. A game pad's
+// buttons and pointer (sdl_pad.cpp) add to the mouse and the keys.
 #include "platform/letterbox.h"
 #include "platform/sdl_platform_impl.h"
 
@@ -19,6 +20,8 @@ SDL_Scancode scancodeOf(int keyCode) {
         return SDL_SCANCODE_LSHIFT;
     case kKeyF1:
         return SDL_SCANCODE_F1;
+    case kKeyF2:
+        return SDL_SCANCODE_F2;
     case kKeyF4:
         return SDL_SCANCODE_F4;
     case kKeyDelete:
@@ -47,12 +50,19 @@ int latchIndexOfKey(int keyCode) {
 void SdlPlatform::Impl::mapMouse(int wx, int wy) {
     int ww = kGameWidth, wh = kGameHeight;
     if (window) SDL_GetWindowSize(window, &ww, &wh);
-    windowToGame(wx, wy, ww, wh, mouseX, mouseY);
+    int x = 0, y = 0;
+    windowToGame(wx, wy, ww, wh, x, y);
+    if (x != mouseX || y != mouseY) pad.pointer.hide();
+    mouseX = x;
+    mouseY = y;
 }
 
+// The user's own Space key counts even when the game's input comes from a script (a watched
+// session): it changes only the pace, never what the game does.
 bool SdlPlatform::Impl::fastForwardHeld() const {
-    if (options.scriptedInput) return scriptedKeys[kKeySpace];
-    return keys[latchIndexOfKey(kKeySpace)].down;
+    const bool shoulder = pad.buttons[kPadLeftShoulder].down || pad.buttons[kPadRightShoulder].down;
+    const bool userHolds = keys[latchIndexOfKey(kKeySpace)].down;
+    return userHolds || shoulder || (options.scriptedInput && scriptedKeys[kKeySpace]);
 }
 
 void SdlPlatform::Impl::pump(bool frame) {
@@ -72,7 +82,11 @@ void SdlPlatform::Impl::pump(bool frame) {
             Latch* l = e.button.button == SDL_BUTTON_LEFT    ? &leftButton
                        : e.button.button == SDL_BUTTON_RIGHT ? &rightButton
                                                              : nullptr;
-            if (l && e.type == SDL_MOUSEBUTTONDOWN) l->press();
+            if (l && e.type == SDL_MOUSEBUTTONDOWN) {
+                l->press();
+                if (!pressPlaced) pressX = mouseX, pressY = mouseY;
+                pressPlaced = true;
+            }
             if (l && e.type == SDL_MOUSEBUTTONUP) l->release();
             break;
         }
@@ -83,7 +97,8 @@ void SdlPlatform::Impl::pump(bool frame) {
                 if (e.key.keysym.sym == SDLK_F12 && kSdlSystem.screenshotsOnF12) screenshotRequested = true;
             }
             const int k = latchIndexOfScancode(e.key.keysym.scancode);
-            if (k < 0 || options.scriptedInput || e.key.repeat) break;
+            const bool paceOnly = e.key.keysym.scancode == SDL_SCANCODE_SPACE;
+            if (k < 0 || (options.scriptedInput && !paceOnly) || e.key.repeat) break;
             if (e.type == SDL_KEYDOWN)
                 keys[k].press();
             else
@@ -100,9 +115,11 @@ void SdlPlatform::Impl::pump(bool frame) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 leftButton.release();
                 rightButton.release();
+                releasePads(*this);
             }
             break;
         default:
+            padEvent(*this, e);
             break;
         }
     }
@@ -113,8 +130,12 @@ void SdlPlatform::Impl::pump(bool frame) {
         for (Latch& l : keys)
             frame ? l.nextFrame() : l.settle();
         buttons = (leftButton.seen ? kMouseLeft : 0) | (rightButton.seen ? kMouseRight : 0);
+        // During the game's waits presses are not handed out, so neither is their place.
+        pressShown = frame && pressPlaced;
+        pressPlaced = false;
     }
     if (frame) ++inputFrames;
+    padFrame(*this, frame);
     updateScale();
 }
 
@@ -169,25 +190,39 @@ int SdlPlatform::PumpMessages() {
     return m.closed ? 1 : 0;
 }
 
+// A key is down when the keyboard holds it or a pad button that stands for it is held.
 int SdlPlatform::IsKeyDown(int keyCode) {
     Impl& m = *impl_;
+    if (padHoldsKey(m.pad.input.buttons, keyCode)) return 1;
     if (m.options.scriptedInput) return keyCode >= 0 && keyCode < 256 && m.scriptedKeys[keyCode] ? 1 : 0;
     const int k = latchIndexOfKey(keyCode);
     return k >= 0 && m.keys[k].seen ? 1 : 0;
 }
 
 int SdlPlatform::GetMouseButtons() {
-    return impl_->buttons;
+    return impl_->buttons | padMouseButtons(impl_->pad.input.buttons);
 }
 
+// The pad's pointer while it has it, else the mouse.
 void SdlPlatform::GetMousePosition(int& x, int& y) {
-    x = impl_->mouseX;
-    y = impl_->mouseY;
+    const Impl& m = *impl_;
+    if (m.pad.pointer.shown()) {
+        x = m.pad.pointer.x();
+        y = m.pad.pointer.y();
+        return;
+    }
+    x = m.pressShown ? m.pressX : m.mouseX;
+    y = m.pressShown ? m.pressY : m.mouseY;
 }
 
 void SdlPlatform::setScriptedMouse(int x, int y, int buttons) {
     impl_->mouseX = std::clamp(x, 0, kGameWidth - 1);
     impl_->mouseY = std::clamp(y, 0, kGameHeight - 1);
+    impl_->pad.pointer.hide();
+    setScriptedButtons(buttons);
+}
+
+void SdlPlatform::setScriptedButtons(int buttons) {
     impl_->buttons = buttons & (kMouseLeft | kMouseRight);
 }
 

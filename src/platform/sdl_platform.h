@@ -94,10 +94,20 @@ class SdlPlatform final : public Platform {
     int GetRandom(int n) override;
     LocalDateTime GetLocalDateTime() override;
     void SetTimeScale(int scale) override;
+    void SetClickAreas(std::span<const ClickArea> areas) override;
+    PadInput GetPadInput() override;
 
     // For the replay driver, tools and tests.
+    // The scripted mouse moves to (x, y), taking the pointer back from the pad, with these buttons held.
     void setScriptedMouse(int x, int y, int buttons);
+    void setScriptedButtons(int buttons); // the buttons only: the pointer stays where it is
     void setScriptedKey(int keyCode, bool down);
+    // The scripts' pad (SDL's virtual joystick, attached on first use), by SDL's names of its buttons
+    // and sticks; false for a name the pad does not have or a value out of range.
+    bool setPadButton(std::string_view name, bool down);
+    bool setPadAxis(std::string_view name, int value);
+    const PadInput& padState() const;                // the pad as this frame read it
+    std::span<const ClickArea> clickAreas() const;   // the clickable things the game handed over last
     void requestClose();                             // as the window's close button
     void reseed(std::uint32_t seed);                 // GetRandom starts the sequence of this seed
     bool saveScreenshot(const std::string& pngFile); // the last presented frame, 768x480

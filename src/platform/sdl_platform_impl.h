@@ -22,6 +22,7 @@ namespace lcq {
 inline constexpr int kGameWidth = 768;
 inline constexpr int kGameHeight = 480;
 inline constexpr int kFastForwardScale = 4; // the pace while the fast-forward key is held
+inline constexpr int kSoundChannels = 24;
 
 struct SdlImage {
     bool live = false;
@@ -73,8 +74,15 @@ struct Latch {
     }
 };
 
+} // namespace lcq
+
+// The game pads latch their buttons in the same way.
+#include "platform/sdl_pad.h"
+
+namespace lcq {
+
 // The keys the platform reads, as indices of its latches.
-inline constexpr int kLatchedKeys[] = {kKeyEsc, kKeyLeftShift, kKeyF1, kKeyF4, kKeyDelete, kKeySpace};
+inline constexpr int kLatchedKeys[] = {kKeyEsc, kKeyLeftShift, kKeyF1, kKeyF2, kKeyF4, kKeyDelete, kKeySpace};
 int latchIndexOfKey(int keyCode);
 
 // Where the SDL platform on the desktop and in the browser differ, one file each
@@ -145,6 +153,7 @@ struct SdlPlatform::Impl {
     bool audioOpen = false;
     std::vector<SdlSound> sounds;
     Mix_Chunk* fileSlotChunk = nullptr;
+    std::array<bool, kSoundChannels> looping{}; // the channel plays a loop (music), not an effect
     std::vector<StartedSound> started;
     std::vector<std::string> missingSounds; // sounds already named as missing
 
@@ -160,8 +169,11 @@ struct SdlPlatform::Impl {
     std::int64_t gameMicrosAtRebase = 0, wallMicrosAtRebase = 0;
     std::int64_t virtualWallMicros = 0;
 
-    // Input (sdl_input.cpp).
+    // Input (sdl_input.cpp). On the frame a press is first seen the game reads the mouse where the
+    // button went down, though the pointer may have moved on before the frame began.
     int mouseX = 0, mouseY = 0, buttons = 0;
+    bool pressPlaced = false, pressShown = false;
+    int pressX = 0, pressY = 0;
     std::array<bool, 256> scriptedKeys{};
     Latch leftButton, rightButton;
     std::array<Latch, std::size(kLatchedKeys)> keys{};
@@ -169,6 +181,7 @@ struct SdlPlatform::Impl {
     std::uint64_t inputFrames = 0; // frames of input read
     int pictureScale = 1;          // the web window's multiple of 768x480
     double nextFrameDue = 0;       // the web page's clock when the next frame may be shown
+    SdlPad pad; // sdl_pad.cpp
 
     // sdl_window.cpp
     SDL_Rect letterbox() const;
@@ -198,6 +211,12 @@ struct SdlPlatform::Impl {
     // The game waits for a sound to end; at a faster pace the wait ends after the sound's length in
     // the game's time and the sound plays on (its pitch is not changed).
     void waitForChannel(int channel, std::int64_t lengthMicros);
+    // Before an effect starts on a channel: at a faster pace sounds keep their length while the game
+    // hurries on, so effects would pile up and clip. There a newer play of an effect replaces the
+    // older one still sounding, and the effects that still overlap share the loudness. At the normal
+    // pace every effect plays at full volume, as the game was made.
+    void makeRoomFor(Mix_Chunk* chunk);
+    void balanceEffects();
     void noteMissingSound(std::string_view path);
     void logSound(std::string_view name, int playType);
 
@@ -205,6 +224,7 @@ struct SdlPlatform::Impl {
     // Reads the window's events; `frame` starts the game's next frame of input, otherwise the game is
     // waiting and clicks are not handed out.
     void pump(bool frame);
+    // The mouse at a window position; a mouse that moves takes the pointer back from the pad.
     void mapMouse(int wx, int wy);
     bool fastForwardHeld() const;
     void readFinger(const SDL_TouchFingerEvent& e);

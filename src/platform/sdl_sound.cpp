@@ -4,6 +4,7 @@
 #include "platform/sdl_platform_impl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace lcq {
@@ -20,7 +21,7 @@ void SdlPlatform::Impl::openAudio() {
     if (options.sound && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
         audioOpen = true;
-        Mix_AllocateChannels(24);
+        Mix_AllocateChannels(kSoundChannels);
         Mix_ReserveChannels(1);
     } else {
         std::fprintf(stderr, "lcq: no sound device, playing silently (%s)\n", SDL_GetError());
@@ -53,6 +54,22 @@ void SdlPlatform::Impl::waitForChannel(int channel, std::int64_t lengthMicros) {
         pump(false);
         SDL_Delay(5);
     }
+}
+
+void SdlPlatform::Impl::makeRoomFor(Mix_Chunk* chunk) {
+    if (scale == 1) return;
+    for (int c = 0; c < kSoundChannels; ++c)
+        if (!looping[std::size_t(c)] && Mix_Playing(c) && Mix_GetChunk(c) == chunk) Mix_HaltChannel(c);
+}
+
+void SdlPlatform::Impl::balanceEffects() {
+    int effects = 0;
+    for (int c = 0; c < kSoundChannels; ++c)
+        if (!looping[std::size_t(c)] && Mix_Playing(c)) ++effects;
+    const int volume =
+        scale == 1 || effects <= 1 ? MIX_MAX_VOLUME : int(MIX_MAX_VOLUME / std::sqrt(double(effects)));
+    for (int c = 0; c < kSoundChannels; ++c)
+        if (!looping[std::size_t(c)]) Mix_Volume(c, volume);
 }
 
 // Each missing sound is named once, however often the game asks for it.
@@ -94,8 +111,16 @@ void SdlPlatform::PlaySound(int handle, int playType, bool) {
     SdlSound* s = m.sound(handle);
     if (!s) return;
     m.logSound(s->name, playType);
-    const int channel = Mix_PlayChannel(-1, s->chunk, playType == kPlayLoop ? -1 : 0);
-    if (channel < 0 || playType != kPlayWait) return;
+    const bool loop = playType == kPlayLoop;
+    if (!loop) m.makeRoomFor(s->chunk);
+    const int channel = Mix_PlayChannel(-1, s->chunk, loop ? -1 : 0);
+    if (channel < 0) return;
+    m.looping[std::size_t(channel)] = loop;
+    if (loop)
+        Mix_Volume(channel, MIX_MAX_VOLUME);
+    else
+        m.balanceEffects();
+    if (playType != kPlayWait) return;
     const std::int64_t length = std::int64_t(s->chunk->alen) * 1000000 / (44100 * 4);
     if (m.options.virtualClock) {
         m.advanceVirtual(length);
@@ -116,7 +141,13 @@ void SdlPlatform::PlaySoundFile(std::string_view path, int playType) {
         m.noteMissingSound(path);
         return;
     }
-    if (Mix_PlayChannel(kFileSlotChannel, m.fileSlotChunk, playType == kPlayLoop ? -1 : 0) < 0) return;
+    const bool loop = playType == kPlayLoop;
+    if (Mix_PlayChannel(kFileSlotChannel, m.fileSlotChunk, loop ? -1 : 0) < 0) return;
+    m.looping[kFileSlotChannel] = loop;
+    if (loop)
+        Mix_Volume(kFileSlotChannel, MIX_MAX_VOLUME);
+    else
+        m.balanceEffects();
     if (playType != kPlayWait) return;
     const std::int64_t length = std::int64_t(m.fileSlotChunk->alen) * 1000000 / (44100 * 4);
     if (m.options.virtualClock) {

@@ -180,6 +180,7 @@ int SdlPlatform::InitPlatform() {
         return -1;
     }
     m.openAudio();
+    startPads(m);
     m.seedRandom();
     if (!m.options.scriptedInput) {
         int x = 0, y = 0;
@@ -192,6 +193,7 @@ int SdlPlatform::InitPlatform() {
 
 void SdlPlatform::ShutdownPlatform() {
     Impl& m = *impl_;
+    stopPads(m);
     m.closeFonts();
     m.releaseImages();
     m.closeAudio();
@@ -218,10 +220,14 @@ void SdlPlatform::ClearScreen() {
 void SdlPlatform::FlipScreen() {
     Impl& m = *impl_;
     if (!m.renderer) {
+        movePadPointer(m);
         if (m.options.virtualClock) m.advanceVirtual(16667); // a logic-only frame takes its time too
         return;
     }
     ++m.frames;
+    // The pad's pointer where the game saw it this frame, then on to where the pad takes it next.
+    drawPadPointer(m);
+    movePadPointer(m);
     if (m.screenshotRequested) {
         m.screenshotRequested = false;
         m.saveF12Screenshot();

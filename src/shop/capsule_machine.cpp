@@ -2,6 +2,8 @@
 // series; a duplicate pays back its duplicate points in wp once the player has seen the card.
 #include "cards/catalogue.h"
 #include "engine/assets.h"
+#include "engine/click_areas.h"
+#include "engine/comfort_lines.h"
 #include "engine/game_texts.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
@@ -62,16 +64,20 @@ Sprite& backButton(Game& g) {
 }
 
 // The machine's handle.
+constexpr ClickArea kHandle{634, 250, 77, 113};
+// The capsule shows below the machine's front from this far down.
+constexpr int kCapsuleHidden = 110;
+
 bool inCapsuleZone(const Game& g) {
     const int x = g.shell.mouseX, y = g.shell.mouseY;
-    return 634 < x && x < 711 && 250 < y && y < 363;
+    return kHandle.x < x && x < kHandle.x + kHandle.width && kHandle.y < y && y < kHandle.y + kHandle.height;
 }
 
 // The part of the capsule below the machine's front.
 bool onVisibleCapsule(Game& g) {
     const Sprite& c = capsule(g);
     const int x = g.shell.mouseX, y = g.shell.mouseY;
-    return c.x < x && x < c.x + c.width && c.y + 110 < y && y < c.y + c.height;
+    return c.x < x && x < c.x + c.width && c.y + kCapsuleHidden < y && y < c.y + c.height;
 }
 
 // A turn of the handle. The card is drawn and kept in the collection before the two points are paid
@@ -109,6 +115,7 @@ void onReadyClick(Game& g, Platform& p) {
             g.shell.sceneStep = kCapsuleDropping;
         } else {
             playEffect(p, "SE\\43");
+            tellRefusal(g, kReasonTooFewPoints, 456, 352);
         }
     }
     if (backButton(g).state == 1) {
@@ -160,6 +167,12 @@ void enterCapsuleMachine(Game& g, Platform& p) {
     loadFadeSheet(g, p);
 }
 
+void hoverCapsuleMachine(Game& g, Platform&) {
+    if (g.shell.sceneStep != kReady) return;
+    g.shop.inCapsuleZone = inCapsuleZone(g) ? 1 : 0;
+    backButton(g).state = hoverTest(g, backButton(g)) ? 1 : kBackButtonDimmed;
+}
+
 void updateCapsuleMachine(Game& g, Platform& p) {
     Sprite& c = capsule(g);
     Sprite& card = drawnCardSlot(g);
@@ -168,8 +181,7 @@ void updateCapsuleMachine(Game& g, Platform& p) {
         if (stepFadeIn(g.sprites.layer4[kFadeSlot], 10)) g.shell.sceneStep = kReady;
         break;
     case kReady:
-        g.shop.inCapsuleZone = inCapsuleZone(g) ? 1 : 0;
-        backButton(g).state = hoverTest(g, backButton(g)) ? 1 : kBackButtonDimmed;
+        hoverCapsuleMachine(g, p);
         blink(g);
         break;
     case kCapsuleDropping:
@@ -215,6 +227,8 @@ void drawCapsuleMachineTexts(Game& g, Platform& p) {
         useOutlinedFont(g, p);
         drawMsg(g, p, 634, 230, Msg("capsule:click", "↓CLICK↓"), g.colours.black, g.colours.black);
     }
+    // The capsule in the tray waits for a click, which nothing else on the screen asks for.
+    if (g.shell.sceneStep == kCapsuleWaiting) drawHint(g, p, kHintClickTheCapsule, 470, 400);
 }
 
 void onCapsuleMachineLeftClick(Game& g, Platform& p) {
@@ -244,6 +258,25 @@ void onCapsuleMachineRightClick(Game& g, Platform& p) {
         changeScene(g, p, kSceneSeriesChoice);
     } else if (g.shell.sceneStep == kCardShown && hoverTest(g, drawnCardSlot(g))) {
         showCharacterPanel(g, p, g.shop.drawnCard.number);
+    }
+}
+
+// The handle and the back button, the capsule in the tray, the drawn card (a right click reads it).
+void listCapsuleMachineClickAreas(const Game& g, ClickAreas& out) {
+    const Sprite& c = g.sprites.layer1[kCapsuleSlot];
+    switch (g.shell.sceneStep) {
+    case kReady:
+        out.add(kHandle.x, kHandle.y, kHandle.width, kHandle.height);
+        out.add(g.sprites.layer4[kBackButtonSlot]);
+        break;
+    case kCapsuleWaiting:
+        out.add(c.x, c.y + kCapsuleHidden, c.width, c.height - kCapsuleHidden);
+        break;
+    case kCardShown:
+        out.add(g.sprites.layer1[kDrawnCardSlot]);
+        break;
+    default:
+        break;
     }
 }
 

@@ -1,6 +1,7 @@
 // The first visit: the shop manager greets a new player, registers them as a member with the
 // starter deck and 10 points, introduces herself and hands over to the hub.
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
@@ -110,6 +111,10 @@ void enterFirstVisit(Game& g, Platform& p) {
     startReceptionMusic(g, p);
 }
 
+void hoverFirstVisit(Game& g, Platform&) {
+    if (g.shell.sceneStep == kTalking && registerButton(g).state != 0) hoverButton(g, registerButton(g));
+}
+
 void updateFirstVisit(Game& g, Platform& p) {
     switch (g.shell.sceneStep) {
     case kFadingIn:
@@ -120,7 +125,7 @@ void updateFirstVisit(Game& g, Platform& p) {
         g.shell.sceneStep = kTalking;
         break;
     case kTalking:
-        if (registerButton(g).state != 0) hoverButton(g, registerButton(g));
+        hoverFirstVisit(g, p);
         break;
     case kFadingOut:
         fadeOut(g, p);
@@ -153,6 +158,11 @@ void onFirstVisitLeftClick(Game& g, Platform& p) {
     } else if (messageWindowShown(g)) {
         nextLine(g, p);
     }
+}
+
+// The register button while it asks; the shop manager's lines wait for a click anywhere.
+void listFirstVisitClickAreas(const Game& g, ClickAreas& out) {
+    if (g.shell.sceneStep == kTalking) out.add(g.sprites.layer3[kRegisterButtonSlot]);
 }
 
 } // namespace lcq

@@ -2,6 +2,8 @@
 // chosen, the third is still in preparation.
 #include "cards/catalogue.h"
 #include "engine/assets.h"
+#include "engine/click_areas.h"
+#include "engine/comfort_lines.h"
 #include "engine/game_texts.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
@@ -56,13 +58,18 @@ void enterSeriesChoice(Game& g, Platform& p) {
     loadFadeSheet(g, p);
 }
 
-void updateSeriesChoice(Game& g, Platform&) {
+void hoverSeriesChoice(Game& g, Platform&) {
+    if (g.shell.sceneStep == kFadingIn) return;
+    for (int k = 0; k < panelCount(g); ++k)
+        hoverButton(g, panel(g, k));
+}
+
+void updateSeriesChoice(Game& g, Platform& p) {
     if (g.shell.sceneStep == kFadingIn) {
         if (stepFadeIn(g.sprites.layer4[kFadeSlot], 10)) g.shell.sceneStep = kChoosing;
         return;
     }
-    for (int k = 0; k < panelCount(g); ++k)
-        hoverButton(g, panel(g, k));
+    hoverSeriesChoice(g, p);
 }
 
 void drawSeriesChoiceTexts(Game& g, Platform& p) {
@@ -70,8 +77,9 @@ void drawSeriesChoiceTexts(Game& g, Platform& p) {
     useOutlinedFont(g, p);
     drawMsg(g, p, 257, 20, Msg("series:choose", "購入するシリーズを選んで下さい"), g.colours.white,
             g.colours.black);
-    if (g.shell.sceneStep == kChoosing)
-        drawMsg(g, p, 416, 356, Msg("series:coming-soon", "  準備中"), g.colours.yellow, g.colours.black);
+    if (g.shell.sceneStep != kChoosing) return;
+    drawMsg(g, p, 416, 356, Msg("series:coming-soon", "  準備中"), g.colours.yellow, g.colours.black);
+    drawHint(g, p, kHintBackByRightClick, kBackHintX, kBackHintY);
 }
 
 void onSeriesChoiceLeftClick(Game& g, Platform& p) {
@@ -93,6 +101,12 @@ void onSeriesChoiceRightClick(Game& g, Platform& p) {
     if (g.shell.sceneStep != kChoosing) return;
     playEffect(p, "SE\\21");
     changeScene(g, p, kSceneShopHub);
+}
+
+void listSeriesChoiceClickAreas(const Game& g, ClickAreas& out) {
+    if (g.shell.sceneStep != kChoosing) return;
+    for (int k = 0; k < panelCount(g); ++k)
+        out.add(g.sprites.layer1[k]);
 }
 
 } // namespace lcq

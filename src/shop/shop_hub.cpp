@@ -3,6 +3,7 @@
 #include "shop/shop_hub.h"
 
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/game_texts.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
@@ -342,6 +343,12 @@ const PanelRow* hoverPanelRows(Game& g, const PanelRow* rows, int count) {
     return under;
 }
 
+void listPanelRows(const Game& g, const PanelRow* rows, int count, ClickAreas& out) {
+    const Sprite& panel = g.sprites.layer4[kMenuPanelSlot];
+    for (int i = 0; i < count; ++i)
+        if (rows[i].selectable) out.add(panel.x, rows[i].y - 1, panel.width, 21);
+}
+
 const PanelRow* cursorRow(const Game& g, const PanelRow* rows, int count) {
     const Sprite& cursor = g.sprites.layer4[kMenuCursorSlot];
     if (cursor.state != 1) return nullptr;
@@ -386,11 +393,8 @@ void enterShopHub(Game& g, Platform& p) {
     startShopMusic(g, p);
 }
 
-void updateShopHub(Game& g, Platform& p) {
+void hoverShopHub(Game& g, Platform& p) {
     switch (g.shell.sceneStep) {
-    case kHubFadingIn:
-        if (stepFadeIn(fadeSheet(g))) g.shell.sceneStep = kHubIdle;
-        break;
     case kHubIdle:
         updateIdle(g);
         break;
@@ -400,6 +404,23 @@ void updateShopHub(Game& g, Platform& p) {
     case kPracticeOffer:
     case kExitQuestion:
         hoverYesNoButtons(g);
+        break;
+    default:
+        hoverTournamentEntry(g, p);
+        break;
+    }
+}
+
+void updateShopHub(Game& g, Platform& p) {
+    switch (g.shell.sceneStep) {
+    case kHubFadingIn:
+        if (stepFadeIn(fadeSheet(g))) g.shell.sceneStep = kHubIdle;
+        break;
+    case kHubIdle:
+    case kHubMenuOpen:
+    case kPracticeOffer:
+    case kExitQuestion:
+        hoverShopHub(g, p);
         break;
     case kPracticeFadingOut:
         // The match preparation takes over this screen as it is, without an entry of its own.
@@ -468,6 +489,31 @@ void onShopHubLeftClick(Game& g, Platform& p) {
 // Only the open menu answers a right click: it closes as "戻る" does.
 void onShopHubRightClick(Game& g, Platform& p) {
     if (g.shell.sceneStep == kHubMenuOpen) closeMenu(g, p);
+}
+
+// The hot spots and the exit while the shop stands idle, the menu's rows, the questions' buttons; the
+// shop manager's lines wait for a click anywhere.
+void listShopHubClickAreas(const Game& g, ClickAreas& out) {
+    switch (g.shell.sceneStep) {
+    case kHubIdle:
+        for (int k = 0; k < kHotSpotCount; ++k) {
+            if (k == kVisitor && !visitorPresent(g)) continue;
+            const Sprite& spot = g.sprites.layer3[k];
+            out.add(spot.x, spot.y, spot.width, spot.height);
+        }
+        out.add(g.sprites.layer1[kExitSignSlot]);
+        break;
+    case kHubMenuOpen:
+        listPanelRows(g, kMenuRows, kMenuRowCount, out);
+        break;
+    case kPracticeOffer:
+    case kExitQuestion:
+        listYesNoButtons(g, out);
+        break;
+    default:
+        listTournamentEntryClickAreas(g, out);
+        break;
+    }
 }
 
 } // namespace lcq

@@ -5,6 +5,7 @@
 
 namespace lcq {
 
+class ClickAreas;
 class Platform;
 struct Game;
 
@@ -45,6 +46,8 @@ struct PanelRow {
 const PanelRow* hoverPanelRows(Game& g, const PanelRow* rows, int count);
 // The row the cursor stands on, or nullptr while it is hidden.
 const PanelRow* cursorRow(const Game& g, const PanelRow* rows, int count);
+// The selectable rows, each across the panel.
+void listPanelRows(const Game& g, const PanelRow* rows, int count, ClickAreas& out);
 // The rows' texts and the panel's white frame.
 void drawPanelRows(Game& g, Platform& p, const PanelRow* rows, int count);
 void showMenuPanel(Game& g);
@@ -54,8 +57,10 @@ void hideMenuPanel(Game& g);
 // Which kind the list offers beside the regular tournament, or -1 when the row stays empty.
 int offeredTournamentKind(int tournamentLevel, int comLevel);
 void updateTournamentEntry(Game& g, Platform& p);
+void hoverTournamentEntry(Game& g, Platform& p);
 void drawTournamentList(Game& g, Platform& p);
 void onTournamentEntryClick(Game& g, Platform& p);
+void listTournamentEntryClickAreas(const Game& g, ClickAreas& out);
 // The entry's line sets (dialogueLine 2..5), or nullptr for another line.
 const DialogueLineSet* tournamentEntryLines(const Game& g);
 

@@ -1,6 +1,7 @@
 #include "shop/shop_parts.h"
 
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/game_texts.h"
 #include "engine/scene_machine.h"
 #include "engine/sprite.h"
@@ -101,6 +102,11 @@ void hideYesNoButtons(Game& g) {
 void hoverYesNoButtons(Game& g) {
     hoverButton(g, g.sprites.layer4[kYesButtonSlot]);
     hoverButton(g, g.sprites.layer4[kNoButtonSlot]);
+}
+
+void listYesNoButtons(const Game& g, ClickAreas& out) {
+    out.add(g.sprites.layer4[kYesButtonSlot]);
+    out.add(g.sprites.layer4[kNoButtonSlot]);
 }
 
 bool yesHovered(const Game& g) {

@@ -5,9 +5,13 @@
 
 namespace lcq {
 
+class ClickAreas;
 class Platform;
 struct Game;
 struct Sprite;
+
+// With the hints on, the shop's screens without a back button say the way back at the bottom right.
+inline constexpr int kBackHintX = 600, kBackHintY = 457;
 
 // layer3: the points panel; layer4: the yes/no buttons of the shop's questions.
 inline constexpr int kPointsPanelSlot = 10;
@@ -45,6 +49,8 @@ bool loadYesNoButtons(Game& g, Platform& p, int y);
 void showYesNoButtons(Game& g, int yesFace, int noFace);
 void hideYesNoButtons(Game& g);
 void hoverYesNoButtons(Game& g);
+// The yes and no buttons while they are shown.
+void listYesNoButtons(const Game& g, ClickAreas& out);
 bool yesHovered(const Game& g);
 bool noHovered(const Game& g);
 

@@ -1,5 +1,7 @@
 // The single-card showcase: seven sought-after cards, every one of them sold out.
 #include "engine/assets.h"
+#include "engine/click_areas.h"
+#include "engine/comfort_lines.h"
 #include "engine/game_texts.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
@@ -35,9 +37,11 @@ bool holdsCard(int k) {
 
 // A card lights while the mouse is more than 10 pixels inside it across and strictly inside it
 // from top to bottom.
+constexpr int kCardInset = 10;
+
 bool highlightedBy(const Game& g, const Sprite& s) {
     const int x = g.shell.mouseX, y = g.shell.mouseY;
-    return s.x + 10 < x && x < s.x + s.width - 10 && s.y < y && y < s.y + s.height;
+    return s.x + kCardInset < x && x < s.x + s.width - kCardInset && s.y < y && y < s.y + s.height;
 }
 
 bool loadShowcase(Game& g, Platform& p) {
@@ -69,7 +73,7 @@ void enterSingleCards(Game& g, Platform& p) {
     loadPanelSheet(g, p);
 }
 
-void updateSingleCards(Game& g, Platform&) {
+void hoverSingleCards(Game& g, Platform&) {
     if (g.shell.modalState != 0) return;
     for (int k = 0; k < kShowcaseSlots; ++k) {
         Sprite& slot = showcaseSlot(g, k);
@@ -88,6 +92,10 @@ void drawSingleCardsTexts(Game& g, Platform& p) {
         const Sprite& tag = priceTag(g, k);
         if (tag.state != 0) drawMsg(g, p, tag.x + 4, tag.y + 2, soldOut, g.colours.black, g.colours.black);
     }
+    bool lit = false;
+    for (int k = 0; k < kShowcaseSlots; ++k)
+        lit = lit || showcaseSlot(g, k).state == 1;
+    if (!lit) drawHint(g, p, kHintBackByRightClick, kBackHintX, kBackHintY);
 }
 
 // Every card is sold out: a click on one the player lacks is refused; on one they own, nothing.
@@ -112,6 +120,12 @@ void onSingleCardsRightClick(Game& g, Platform& p) {
     }
     playEffect(p, "SE\\21");
     changeScene(g, p, kSceneShopHub);
+}
+
+// The showcase's cards (the slots beyond them hold none).
+void listSingleCardsClickAreas(const Game& g, ClickAreas& out) {
+    for (int k = 0; k < kShopCardCount; ++k)
+        out.add(g.sprites.layer1[k], kCardInset);
 }
 
 } // namespace lcq

@@ -1,6 +1,8 @@
 // Special packs: Platinum, Gold and Silver, bought with wp. A bought pack slides to the middle, is
 // torn open with a click, and its one card rises out of it and comes down in front.
 #include "engine/assets.h"
+#include "engine/click_areas.h"
+#include "engine/comfort_lines.h"
 #include "engine/game_texts.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
@@ -134,6 +136,7 @@ void onChoosingClick(Game& g, Platform& p) {
         if (packSlot(g, i).state != 1) continue;
         if (g.profile.wpBalance < kPacks[i].price) {
             playEffect(p, "SE\\43");
+            tellRefusal(g, kReasonTooFewWp, 308, 425);
             return;
         }
         playEffect(p, "SE\\23");
@@ -247,14 +250,20 @@ void enterSpecialPacks(Game& g, Platform& p) {
     loadPanelSheet(g, p);
 }
 
+void hoverSpecialPacks(Game& g, Platform&) {
+    if (g.shell.sceneStep == kChoosing) {
+        for (int i = 0; i < kPackCount; ++i)
+            hoverButton(g, packSlot(g, i));
+    } else if (g.shell.sceneStep == kConfirming) {
+        hoverYesNoButtons(g);
+    }
+}
+
 void updateSpecialPacks(Game& g, Platform& p) {
     switch (g.shell.sceneStep) {
     case kChoosing:
-        for (int i = 0; i < kPackCount; ++i)
-            hoverButton(g, packSlot(g, i));
-        break;
     case kConfirming:
-        hoverYesNoButtons(g);
+        hoverSpecialPacks(g, p);
         break;
     case kSliding: {
         Sprite& pack = packSlot(g, g.shop.packKind - 1);
@@ -290,6 +299,7 @@ void updateSpecialPacks(Game& g, Platform& p) {
 void drawSpecialPacksTexts(Game& g, Platform& p) {
     drawWpBalance(g, p);
     if (g.shell.sceneStep == kChoosing || g.shell.sceneStep == kConfirming) drawOffers(g, p);
+    if (g.shell.sceneStep == kChoosing) drawHint(g, p, kHintBackByRightClick, kBackHintX, kBackHintY);
 }
 
 void onSpecialPacksLeftClick(Game& g, Platform& p) {
@@ -326,6 +336,25 @@ void onSpecialPacksRightClick(Game& g, Platform& p) {
         break;
     case kCardShown:
         if (hoverTest(g, cardSlot(g))) showCharacterPanel(g, p, g.shop.drawnCard.number);
+        break;
+    default:
+        break;
+    }
+}
+
+// The packs on offer, the purchase's yes and no, and the drawn card (a right click reads it); a pack
+// waiting to be opened and a card shown wait for a click anywhere.
+void listSpecialPacksClickAreas(const Game& g, ClickAreas& out) {
+    switch (g.shell.sceneStep) {
+    case kChoosing:
+        for (int i = 0; i < kPackCount; ++i)
+            out.add(g.sprites.layer3[kFirstPackSlot + i]);
+        break;
+    case kConfirming:
+        listYesNoButtons(g, out);
+        break;
+    case kCardShown:
+        out.add(g.sprites.layer3[kCardSlot]);
         break;
     default:
         break;

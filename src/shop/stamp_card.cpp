@@ -89,13 +89,18 @@ void enterStampCard(Game& g, Platform& p) {
 }
 
 // The exchange button lights under the mouse only when the stamps are worth a prize.
-void updateStampCard(Game& g, Platform&) {
+void hoverStampCard(Game& g, Platform&) {
+    if (g.shell.sceneStep == kFadingIn) return;
+    Sprite& button = exchangeButton(g);
+    button.state = stamps(g) >= kStampsForAPrize && hoverTest(g, button) ? 1 : kExchangeDimmed;
+}
+
+void updateStampCard(Game& g, Platform& p) {
     if (g.shell.sceneStep == kFadingIn) {
         if (stepFadeIn(g.sprites.layer4[kFadeSlot], 10)) g.shell.sceneStep = kShown;
         return;
     }
-    Sprite& button = exchangeButton(g);
-    button.state = stamps(g) >= kStampsForAPrize && hoverTest(g, button) ? 1 : kExchangeDimmed;
+    hoverStampCard(g, p);
 }
 
 void drawStampCardTexts(Game& g, Platform& p) {

@@ -1,6 +1,7 @@
 // The tournament entry at the counter: the list of tournaments offered, the confirmation, and the
 // fade to the bracket once the new tournament has been drawn.
 #include "engine/assets.h"
+#include "engine/click_areas.h"
 #include "engine/save_action.h"
 #include "engine/save_startup.h"
 #include "engine/scene_machine.h"
@@ -120,15 +121,20 @@ int offeredTournamentKind(int tournamentLevel, int comLevel) {
     return comLevel >= kKindComLevel[tournamentLevel] ? tournamentLevel : -1;
 }
 
-void updateTournamentEntry(Game& g, Platform& p) {
-    switch (g.shell.sceneStep) {
-    case kEntryList: {
+void hoverTournamentEntry(Game& g, Platform&) {
+    if (g.shell.sceneStep == kEntryList) {
         const EntryList list = entryList(g);
         hoverPanelRows(g, list.rows, 3);
-        break;
-    }
-    case kEntryConfirm:
+    } else if (g.shell.sceneStep == kEntryConfirm) {
         hoverYesNoButtons(g);
+    }
+}
+
+void updateTournamentEntry(Game& g, Platform& p) {
+    switch (g.shell.sceneStep) {
+    case kEntryList:
+    case kEntryConfirm:
+        hoverTournamentEntry(g, p);
         break;
     case kEntryFadingOut:
         if (!stepFadeOut(g.sprites.layer4[kFadeSlot], 5)) break;
@@ -179,6 +185,15 @@ const DialogueLineSet* tournamentEntryLines(const Game& g) {
         return kind >= 1 && kind <= 5 ? &kKindConfirmLines[kind - 1] : nullptr;
     }
     return findLineSet(kEntryLines, int(sizeof kEntryLines / sizeof kEntryLines[0]), line);
+}
+
+void listTournamentEntryClickAreas(const Game& g, ClickAreas& out) {
+    if (g.shell.sceneStep == kEntryList) {
+        const EntryList list = entryList(g);
+        listPanelRows(g, list.rows, 3, out);
+    } else if (g.shell.sceneStep == kEntryConfirm) {
+        listYesNoButtons(g, out);
+    }
 }
 
 } // namespace lcq

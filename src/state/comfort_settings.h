@@ -13,4 +13,12 @@ struct ComfortSettings {
     bool operator==(const ComfortSettings&) const = default;
 };
 
+// A line shown for a moment over the screen: the game speed after its key, or with the hints on the
+// reason a click was refused. The text is one of the comfort lines; nothing shows at 0 frames.
+struct MomentLine {
+    std::int32_t line = 0;
+    std::int32_t x = 0, y = 0;
+    std::int32_t framesLeft = 0;
+};
+
 } // namespace lcq

@@ -93,6 +93,9 @@ struct Game {
     ComfortSettings comfort;            // the pace, the hints and the language, from their own file
     std::int32_t languageOverride = -1; // a language asked for on the command line, for this run only
     Texts texts;                        // the texts in the player's language
+    MomentLine speedLine;               // the game speed, after its key
+    MomentLine reasonLine;              // a refusal's reason, with the hints on; gone with the screen
+    std::int32_t speedKeyLatch = 0;     // 1 while the game speed's key that already acted is still down
 };
 
 } // namespace lcq

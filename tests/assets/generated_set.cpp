@@ -2,6 +2,7 @@
 
 #include "generators.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -71,8 +72,11 @@ Surface decodeBitmap(std::vector<unsigned char> bytes, bool restoreSignature) {
     return converted;
 }
 
+// LCQ_PICTURES_FROM names another DATA folder to read the pictures from instead, so that the figures
+// of the tests can be taken of an older set.
 Surface loadPicture(const std::string& name) {
-    const auto file = generatedSet().first / name;
+    const char* other = std::getenv("LCQ_PICTURES_FROM");
+    const auto file = (other && *other ? std::filesystem::path(other) : generatedSet().first) / name;
     if (!std::filesystem::exists(file)) return nullptr;
     return decodeBitmap(readBytes(file), name.rfind("POS/", 0) != 0);
 }

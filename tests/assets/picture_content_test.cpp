@@ -144,15 +144,15 @@ INSTANTIATE_TEST_SUITE_P(CardFaces, CardCorners, ::testing::ValuesIn(cardFrames(
 
 class FieldPicturePair : public ::testing::TestWithParam<std::string> {};
 
-// The figure (above the name ribbon, which reads the same way on both) of the COM's picture is the
-// player's seen in a mirror.
+// The figure (below the name ribbon at the top, which reads the same way on both) of the COM's picture
+// is the player's seen in a mirror.
 TEST_P(FieldPicturePair, ComPictureIsThePlayersTurnedAround) {
     const Surface player = loadPicture(GetParam());
     const Surface com = loadPicture(GetParam() + "e");
     ASSERT_NE(player, nullptr);
     ASSERT_NE(com, nullptr);
     int figure = 0, unlike = 0;
-    for (int y = 0; y < 130; ++y)
+    for (int y = 20; y < 168; ++y)
         for (int x = 0; x < 120; ++x) {
             const Rgb p = pixelAt(*player, x, y), q = pixelAt(*com, 119 - x, y);
             figure += !isKey(p);

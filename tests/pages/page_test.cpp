@@ -161,6 +161,13 @@ std::vector<std::string> characters(const std::string& s) {
     return out;
 }
 
+// Two characters of one katakana word (エント/リー) or one kanji word (初/級), which no break may part.
+bool sameScript(const std::string& a, const std::string& b) {
+    auto katakana = [](const std::string& c) { return (c >= "ァ" && c <= "ヺ") || c == "ー"; };
+    auto kanji = [](const std::string& c) { return c.size() == 3 && c >= "一" && c <= "鿿"; };
+    return (katakana(a) && katakana(b)) || (kanji(a) && kanji(b));
+}
+
 // What a reader of Japanese expects of every line break, checked for one paragraph at one width.
 void expectJapaneseBreaks(const std::string& text, int width, int size,
                           const std::vector<std::string>& words) {
@@ -187,6 +194,10 @@ void expectJapaneseBreaks(const std::string& text, int width, int size,
         if (i + 1 < lines.size()) {
             EXPECT_EQ(std::count(kNoEnd.begin(), kNoEnd.end(), chars.back()), 0)
                 << "width " << width << ", line " << i << " ends with " << chars.back() << ": " << lines[i];
+            const auto next = characters(lines[i + 1]);
+            EXPECT_FALSE(!next.empty() && sameScript(chars.back(), next.front()))
+                << "width " << width << ", a word split after line " << i << ": " << lines[i] << " / "
+                << lines[i + 1];
         }
     }
     // The last line is more than a lone word: at least four characters ("す。" alone is what it avoids).
@@ -239,6 +250,9 @@ const BreakCase kBreakCases[] = {
     {"Numbers",
      "プラチナ３００ＷＰ、金１５０ＷＰ、銀３０ＷＰで、どれもカードが１枚入っています。",
      {"３００ＷＰ", "１５０ＷＰ", "３０ＷＰ"}},
+    {"KatakanaAndKanjiWords",
+     "初級トーナメントに勝つと中級へのエントリーができるようになり、ＣＯＭのレベルも上がります。",
+     {"初級", "中級", "トーナメント", "エントリー", "レベル"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, JapaneseBreaks, ::testing::ValuesIn(kBreakCases),

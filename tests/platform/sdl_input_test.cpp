@@ -102,6 +102,85 @@ TEST_F(SdlInputTest, EveryPressIsSeenForAtLeastOneFrameAndHeldOnesStayAsTheyAre)
     }
 }
 
+void pushMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+void pushButton(Uint8 button, bool down, int x, int y) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = button;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+// What happens between two frames, and where the game reads the mouse on the next two.
+struct PointerCase {
+    const char* name;
+    void (*between)();
+    int x1, y1; // the frame after the events
+    int x2, y2; // the frame after that, with no events
+};
+
+TEST_F(SdlInputTest, OnTheFrameOfAPressTheMouseIsWhereTheButtonWentDown) {
+    const PointerCase cases[] = {
+        {"moved and pressed where it stops",
+         [] { pushMotion(300, 200), pushButton(SDL_BUTTON_LEFT, true, 300, 200); }, 300, 200, 300, 200},
+        {"pressed, then moved on before the frame",
+         [] { pushButton(SDL_BUTTON_LEFT, true, 300, 200), pushMotion(500, 100); }, 300, 200, 500, 100},
+        {"a right click likewise",
+         [] {
+             pushButton(SDL_BUTTON_RIGHT, true, 120, 400), pushButton(SDL_BUTTON_RIGHT, false, 130, 400);
+             pushMotion(600, 50);
+         },
+         120, 400, 600, 50},
+        {"two presses: the first counts",
+         [] {
+             pushButton(SDL_BUTTON_LEFT, true, 10, 20), pushButton(SDL_BUTTON_LEFT, false, 10, 20);
+             pushButton(SDL_BUTTON_LEFT, true, 40, 50);
+         },
+         10, 20, 40, 50},
+        {"only moved", [] { pushMotion(250, 260); }, 250, 260, 250, 260},
+    };
+    for (const PointerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = start();
+        pushMotion(5, 5);
+        p->PumpMessages();
+        c.between();
+        int x = 0, y = 0;
+        p->PumpMessages();
+        p->GetMousePosition(x, y);
+        EXPECT_EQ(x, c.x1);
+        EXPECT_EQ(y, c.y1);
+        p->PumpMessages();
+        p->GetMousePosition(x, y);
+        EXPECT_EQ(x, c.x2);
+        EXPECT_EQ(y, c.y2);
+    }
+}
+
+// A press while the game waits is not handed out, nor is its place: the mouse is where it is.
+TEST_F(SdlInputTest, APressDuringAWaitLeavesTheMouseWhereItIs) {
+    auto p = start(/*virtualClock=*/false);
+    p->PumpMessages();
+    pushButton(SDL_BUTTON_LEFT, true, 300, 200);
+    pushButton(SDL_BUTTON_LEFT, false, 300, 200);
+    pushMotion(500, 100);
+    p->WaitMillis(2);
+    p->PumpMessages();
+    int x = 0, y = 0;
+    p->GetMousePosition(x, y);
+    EXPECT_EQ(x, 500);
+    EXPECT_EQ(y, 100);
+}
+
 TEST_F(SdlInputTest, AClickWhileTheGameWaitsIsNotHandedOut) {
     auto p = start(/*virtualClock=*/false);
     p->PumpMessages();
@@ -252,6 +331,20 @@ TEST_F(SdlInputTest, ScriptedFastForwardKeyHoldsTheFasterPace) {
     p->setScriptedKey(kKeySpace, true);
     EXPECT_EQ(p->timeScale(), 4);
     p->setScriptedKey(kKeySpace, false);
+    EXPECT_EQ(p->timeScale(), 1);
+}
+
+// A watched session takes its input from a script, but the viewer's own Space key still hurries it;
+// it changes only the pace, so the game reads no other key of the viewer's.
+TEST_F(SdlInputTest, TheUsersSpaceKeyHurriesAScriptedGame) {
+    auto p = start(true, /*scriptedInput=*/true);
+    push(kSpaceDown);
+    push(kDeleteDown);
+    p->PumpMessages();
+    EXPECT_EQ(p->timeScale(), 4);
+    EXPECT_EQ(p->IsKeyDown(kKeyDelete), 0);
+    push(kSpaceUp);
+    p->PumpMessages();
     EXPECT_EQ(p->timeScale(), 1);
 }
 

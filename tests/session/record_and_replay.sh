@@ -17,7 +17,15 @@ if ! "$driver" --game-dir "$work/played" --seed 7 --record-session "$work/sessio
   echo "record_and_replay: the script failed while recorded" >&2
   exit 1
 fi
-grep -q '^press left' "$work/session.replay" || { echo "record_and_replay: no click was recorded" >&2; exit 1; }
+grep -qE '^(press left|pad press a)$' "$work/session.replay" || { echo "record_and_replay: no click was recorded" >&2; exit 1; }
+# A visit by the pad is recorded as the pad's own buttons and sticks, never as the mouse they stand for.
+if grep -q '^pad ' "$script"; then
+  grep -q '^pad axis righty' "$work/session.replay" || { echo "record_and_replay: the right stick was not recorded" >&2; exit 1; }
+  if grep -qE '^(press|release) (left|right)$' "$work/session.replay"; then
+    echo "record_and_replay: the pad's A or B was recorded as the mouse" >&2
+    exit 1
+  fi
+fi
 if ! "$driver" --game-dir "$work/replayed" --seed 1 "$work/session.replay"; then
   echo "record_and_replay: the recording did not replay to the same scene and step" >&2
   exit 1

@@ -6,6 +6,7 @@
 #include "app/session_player.h"
 #include "platform/fake_platform.h"
 #include "platform/os.h"
+#include "platform/pad.h"
 #include "platform/sdl_platform.h"
 #include "state/game.h"
 
@@ -34,6 +35,7 @@ namespace fs = std::filesystem;
 struct FrameInput {
     int x = 0, y = 0, buttons = 0;
     std::vector<int> keys; // held
+    PadInput pad{};        // a pad's part of it (buttons and keys above include what it stands for)
 };
 
 // Records `frames` through a FakePlatform as the frame loop would drive it and returns the script's
@@ -65,6 +67,7 @@ class RecorderTest : public ::testing::Test {
     }
     static void apply(FakePlatform& fake, const FrameInput& in) {
         fake.mouseX = in.x, fake.mouseY = in.y, fake.buttons = in.buttons;
+        fake.pad = in.pad;
         fake.keys = {};
         for (int k : in.keys)
             fake.keys[std::size_t(k)] = true;
@@ -119,6 +122,52 @@ TEST_F(RecorderTest, WritesTheInputOfEachFrameAsTheDriversCommands) {
          {"press left", "frames 1", "move 30 40", "frames 1", "release left", "frames 1"}},
         {"a key", {at, escDown, at, at}, {"press esc", "frames 1", "release esc", "frames 2"}},
         {"both quit keys on one frame", {at, quit}, {"press lshift", "press f4", "frames 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> expected{"move 10 20", "frames 1", "pacing 480"};
+        expected.insert(expected.end(), c.commands.begin(), c.commands.end());
+        expected.insert(expected.end(), tail.begin(), tail.end());
+        EXPECT_EQ(record(c.frames), expected);
+    }
+}
+
+// The platform reports a pad's A as the left button, its Start as Esc and its pointer as the mouse; the
+// recording keeps the pad's own buttons and sticks instead, which move the pointer again when played.
+TEST_F(RecorderTest, WritesAPadAsThePadsOwnButtonsAndSticks) {
+    auto padFrame = [](int buttons, std::vector<int> keys, std::uint32_t padButtons,
+                       std::array<int, kPadAxisCount> axes = {}) {
+        FrameInput in{200, 100, buttons, std::move(keys), {}}; // the pointer at 200, 100
+        in.pad = {true, padButtons, axes, true, 10, 20};       // the mouse itself still at 10, 20
+        return in;
+    };
+    const FrameInput at{10, 20, 0, {}};
+    const FrameInput pointed = padFrame(0, {}, 0);
+    const std::vector<std::string> tail{"expect scene 30", "expect step 1"};
+    struct Case {
+        const char* what;
+        std::vector<FrameInput> frames;
+        std::vector<std::string> commands; // after "move 10 20", "frames 1", "pacing 480"
+    };
+    const Case cases[] = {
+        {"A, not the left button, nor the pointer's place",
+         {at, padFrame(kMouseLeft, {}, padBit(kPadA)), pointed},
+         {"pad press a", "frames 1", "pad release a", "frames 1"}},
+        {"Start, not Esc",
+         {at, padFrame(0, {kKeyEsc}, padBit(kPadStart)), pointed},
+         {"pad press start", "frames 1", "pad release start", "frames 1"}},
+        {"the D-pad",
+         {at, padFrame(0, {}, padBit(kPadLeft)), pointed},
+         {"pad press dpleft", "frames 1", "pad release dpleft", "frames 1"}},
+        {"a shoulder only sets the pace",
+         {at, padFrame(0, {}, padBit(kPadLeftShoulder)), pointed},
+         {"frames 2"}},
+        {"the right stick as sampled",
+         {at, padFrame(0, {}, 0, {0, 0, 20000, 0}), padFrame(0, {}, 0, {0, 0, 20000, 0}), pointed},
+         {"pad axis rightx 20000", "frames 2", "pad axis rightx 0", "frames 1"}},
+        {"the mouse held with A is the mouse's",
+         {at, padFrame(kMouseLeft | kMouseRight, {}, padBit(kPadA)), pointed},
+         {"press right", "pad press a", "frames 1", "release right", "pad release a", "frames 1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -333,8 +382,18 @@ TEST(SessionScriptTest, ReadsTheDriversClickAndKeyCommandsAndRefusesWhatAWatchCa
     EXPECT_EQ(s->skipped.size(), 1u); // the shot
     EXPECT_EQ(s->endScene, 30);
     EXPECT_FALSE(s->endStep);
+    std::istringstream pad("pad tap dpup\npad press a\npad axis rightx -32768\npad release a\n");
+    const auto p = readSessionScript(pad, error);
+    ASSERT_TRUE(p) << error;
+    // tap: down, a frame, up, a frame; then a press, the stick and a release.
+    ASSERT_EQ(p->steps.size(), 7u);
+    EXPECT_EQ(p->steps[0].kind, InputStep::kPadButton);
+    EXPECT_EQ(p->steps[0].code, kPadUp);
+    EXPECT_EQ(p->steps[5].kind, InputStep::kPadAxis);
+    EXPECT_EQ(p->steps[5].value, -32768);
     for (const char* bad :
-         {"until scene 30\n", "frames -1\n", "press shift\n", "date 2013-13\n", "frames 1\nseed 4\n"}) {
+         {"until scene 30\n", "frames -1\n", "press shift\n", "date 2013-13\n", "frames 1\nseed 4\n",
+          "pad press select\n", "pad axis leftx 32768\n", "pad axis lefttrigger 0\n", "pad tap\n"}) {
         std::istringstream in(bad);
         EXPECT_FALSE(readSessionScript(in, error)) << bad;
     }

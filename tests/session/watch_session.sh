@@ -2,8 +2,9 @@
 # `lcq --watch` in a virtual display: a session recorded by the game's recorder (inside the replay
 # driver, from a member with points) is shown in the window to its end and must end on the scene and
 # step it was recorded on; the game folder it is watched from keeps its save files untouched and gets
-# no recording of its own. A recording whose end was changed must be reported as not played the same, and
-# a file that is no recording is refused.
+# no recording of its own; at --speed 4 it ends the same, and a pace the game lacks is refused. A
+# recording whose end was changed must be reported as not played the same, and a file that is no
+# recording is refused.
 # Usage: watch_session.sh GAME REPLAY_DRIVER GAME_TEMPLATE SCRIPT SAVES_FOLDER
 # Exits 77 (skipped) when xvfb-run is missing.
 set -u
@@ -18,7 +19,7 @@ cp -r "$template/." "$work/player/"
 echo "a profile of the player's own" > "$work/player/DATA/pdata2"
 "$driver" --game-dir "$work/recorded" --record-session "$work/session.replay" "$script" || exit 1
 
-watch() { (cd "$work/player" && xvfb-run -a "$game" --game-dir . --watch "$1" 2>&1); }
+watch() { (cd "$work/player" && xvfb-run -a "$game" --game-dir . --watch "$@" 2>&1); }
 output=$(watch "$work/session.replay")
 status=$?
 echo "$output" | grep -v ALSA
@@ -30,6 +31,15 @@ for name in pdata0 pdata1 card0 card10 ddata0; do
   [ -e "$work/player/DATA/$name" ] && { echo "watch_session: the watch wrote DATA/$name" >&2; exit 1; }
 done
 [ -e "$work/player/replays" ] && { echo "watch_session: the watch recorded itself" >&2; exit 1; }
+
+# At four times the pace the session plays the same to its end.
+output=$(watch "$work/session.replay" --speed 4)
+echo "$output" | grep -q "as recorded" || { echo "watch_session: the watch at --speed 4 did not end as recorded" >&2; exit 1; }
+# A pace the game does not have, or --speed without --watch, is a bad command line.
+for args in "--watch $work/session.replay --speed 3" "--speed 2"; do
+  "$game" --game-dir "$work/player" $args >/dev/null 2>&1
+  [ $? -eq 2 ] || { echo "watch_session: lcq $args was not refused" >&2; exit 1; }
+done
 
 # What is no recording is refused with the reason and exit status 1, before any window opens: an empty
 # file, garbage, a folder, /dev/zero (never read), and a recording with a line damaged in its middle.

@@ -23,52 +23,29 @@ struct BannerLook {
     Rgb light, base, dark;
     int wordSize;
     bool burst; // a star burst behind the band
+    // The win and loss banners stay under the result, whose menu writes grey rows over their middle
+    // once the battle is dimmed: those banners are deep in tone, with the word in a middle tone.
+    bool underMenu;
+    Rgb ink; // the word's colour
 };
 
+// clang-format off
 constexpr std::array<BannerLook, 6> kBanners{{
-    {lcq::Msg("picture:banner:start", "バトル開始！"),
-     lcq::Msg("picture:banner:start:motto", "ＢＡＴＴＬＥ ＳＴＡＲＴ"),
-     {255, 236, 120},
-     {250, 170, 30},
-     {120, 60, 0},
-     42,
-     true}, // start
-    {lcq::Msg("picture:banner:player", "あなたのターン"),
-     lcq::Msg("picture:banner:player:motto", "ＰＬＡＹＥＲ ＴＵＲＮ"),
-     {150, 200, 255},
-     {50, 116, 230},
-     {16, 40, 110},
-     38,
-     false}, // player
-    {lcq::Msg("picture:banner:com", "ＣＯＭのターン"),
-     lcq::Msg("picture:banner:com:motto", "ＣＯＭ ＴＵＲＮ"),
-     {255, 160, 160},
-     {220, 50, 64},
-     {100, 10, 24},
-     38,
-     false}, // COM
-    {lcq::Msg("picture:banner:win", "勝利！"),
-     lcq::Msg("picture:banner:win:motto", "ＹＯＵ ＷＩＮ！"),
-     {255, 244, 150},
-     {245, 190, 30},
-     {130, 70, 0},
-     64,
-     true}, // win
-    {lcq::Msg("picture:banner:loss", "敗北…"),
-     lcq::Msg("picture:banner:loss:motto", "ＹＯＵ ＬＯＳＥ…"),
-     {190, 196, 220},
-     {100, 108, 140},
-     {30, 34, 56},
-     60,
-     false}, // loss
-    {lcq::Msg("picture:banner:attack", "アタック！"),
-     lcq::Msg("picture:banner:attack:motto", "ＡＴＴＡＣＫ"),
-     {255, 190, 120},
-     {240, 80, 30},
-     {110, 20, 0},
-     46,
-     true}, // attack
+    // word, motto; light, base, dark; size, burst, under the menu, ink
+    {lcq::Msg("picture:banner:start", "バトル開始！"), lcq::Msg("picture:banner:start:motto", "ＢＡＴＴＬＥ ＳＴＡＲＴ"),
+     {255, 236, 120}, {250, 170, 30}, {120, 60, 0}, 42, true, false, kWhite}, // start
+    {lcq::Msg("picture:banner:player", "あなたのターン"), lcq::Msg("picture:banner:player:motto", "ＰＬＡＹＥＲ ＴＵＲＮ"),
+     {150, 200, 255}, {50, 116, 230}, {16, 40, 110}, 38, false, false, kWhite}, // player
+    {lcq::Msg("picture:banner:com", "ＣＯＭのターン"), lcq::Msg("picture:banner:com:motto", "ＣＯＭ ＴＵＲＮ"),
+     {255, 160, 160}, {220, 50, 64}, {100, 10, 24}, 38, false, false, kWhite}, // COM
+    {lcq::Msg("picture:banner:win", "勝利！"), lcq::Msg("picture:banner:win:motto", "ＹＯＵ ＷＩＮ！"),
+     {255, 244, 150}, {150, 96, 14}, {60, 30, 0}, 64, true, true, {232, 160, 24}}, // win
+    {lcq::Msg("picture:banner:loss", "敗北…"), lcq::Msg("picture:banner:loss:motto", "ＹＯＵ ＬＯＳＥ…"),
+     {190, 196, 220}, {64, 70, 100}, {22, 24, 40}, 60, false, true, {150, 160, 196}}, // loss
+    {lcq::Msg("picture:banner:attack", "アタック！"), lcq::Msg("picture:banner:attack:motto", "ＡＴＴＡＣＫ"),
+     {255, 190, 120}, {240, 80, 30}, {110, 20, 0}, 46, true, false, kWhite}, // attack
 }};
+// clang-format on
 
 Points star(float cx, float cy, float outer, float inner, int tips, float turn) {
     Points pts;
@@ -82,9 +59,12 @@ Points star(float cx, float cy, float outer, float inner, int tips, float turn) 
 
 Canvas banner(const BannerLook& b) {
     Canvas c(341, 157);
+    // Under the menu the band runs from the base to the dark tone, and the burst is the dark tone
+    // with a rim of the base; elsewhere the band is light and the burst bright.
+    const Rgb bandTop = b.underMenu ? b.base : b.light, bandBottom = b.underMenu ? b.dark : b.base;
     if (b.burst) {
-        c.fillPolygon(star(170, 78, 168, 110, 14, 0.1f), b.dark);
-        c.fillPolygon(star(170, 78, 160, 104, 14, 0.1f), b.light);
+        c.fillPolygon(star(170, 78, 168, 110, 14, 0.1f), b.underMenu ? b.base : b.dark);
+        c.fillPolygon(star(170, 78, 160, 104, 14, 0.1f), b.underMenu ? mix(b.base, b.dark, 0.5f) : b.light);
     }
     const Points band{{6, 44}, {335, 44}, {322, 114}, {19, 114}};
     Points rim;
@@ -92,17 +72,18 @@ Canvas banner(const BannerLook& b) {
         rim.emplace_back(x + (x < 170 ? -3.0f : 3.0f), y + (y < 78 ? -3.0f : 3.0f));
     c.fillPolygon(rim, b.dark);
     Canvas fill(341, 157);
-    fill.gradientV(0, 44, 341, 70, b.light, b.base);
+    fill.gradientV(0, 44, 341, 70, bandTop, bandBottom);
     Canvas mask(341, 157);
     mask.fillPolygon(band, kWhite);
     for (int y = 0; y < 157; ++y)
         for (int x = 0; x < 341; ++x)
             if (mask.get(x, y).g == 255) c.set(x, y, fill.get(x, y));
-    c.line(16, 50, 326, 50, 2, mix(b.light, kWhite, 0.6f));
+    c.line(16, 50, 326, 50, 2, b.underMenu ? mix(b.base, b.light, 0.3f) : mix(b.light, kWhite, 0.6f));
     c.line(24, 108, 318, 108, 2, b.dark);
     const std::string word = words(b.word), motto = words(b.motto);
     const int wordWidth = Canvas::textWidth(word, b.wordSize);
-    c.text(170 - wordWidth / 2, 79 - b.wordSize / 2 - b.wordSize / 10, word, b.wordSize, kWhite, 3, b.dark);
+    c.text(170 - wordWidth / 2, 79 - b.wordSize / 2 - b.wordSize / 10, word, b.wordSize, b.ink, 3,
+           b.underMenu ? kBlack : b.dark);
     const int mottoWidth = Canvas::textWidth(motto, 14) + 20;
     glossyPlate(c, 170 - mottoWidth / 2, 120, mottoWidth, 22, 10, b.base, b.dark, b.dark);
     c.textCentred(170, 123, motto, 14, kWhite);

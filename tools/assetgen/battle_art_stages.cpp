@@ -229,13 +229,16 @@ constexpr std::array<lcq::Msg, 3> kStageNames{lcq::Msg("picture:stage:0", "カ�
                                               lcq::Msg("picture:stage:1", "夕暮れの公園"),
                                               lcq::Msg("picture:stage:2", "大会アリーナ")};
 
+// The choice shows the thumbnails dimmed until one is pointed at: the name is white on a near-black
+// plate with a gold rim, so that it reads in both states.
 Canvas openThumbnail(const Canvas& stage, const std::string& name) {
     Canvas t(192, 120, kBlack);
     t.pasteScaled(stage, 0, 0, 192, 120, false);
     t.frameRect(0, 0, 192, 120, 3, Rgb{255, 214, 90});
     t.frameRect(3, 3, 186, 114, 1, Rgb{110, 70, 10});
-    glossyPlate(t, 10, 92, 172, 22, 9, Rgb{255, 220, 110}, Rgb{230, 150, 30}, Rgb{110, 60, 0});
-    t.textCentred(96, 95, name, 14, kWhite, 1, Rgb{110, 60, 0});
+    t.fillRoundRect(10, 92, 172, 22, 9, Rgb{230, 170, 50});
+    t.fillRoundRect(12, 94, 168, 18, 7, Rgb{8, 6, 14});
+    t.textCentred(96, 95, name, 14, kWhite);
     return t;
 }
 

@@ -4,6 +4,7 @@
 #include "cards_internal.h"
 #include "generators.h"
 #include "portraits.h"
+#include "words.h"
 
 #include <array>
 #include <cmath>
@@ -16,6 +17,7 @@ namespace assetgen {
 namespace {
 
 constexpr Rgb kInk{44, 34, 48};
+constexpr int kFieldNameHeight = 20; // the field picture's name plate, at its top
 
 std::string twoDigits(const char* prefix, int n, const char* suffix = "") {
     char buf[32];
@@ -59,7 +61,10 @@ Canvas artBackdrop(int number, int w, int h) {
 Canvas artWindow(int number, const Canvas& portrait, int w, int h, bool sparkle) {
     Canvas art = artBackdrop(number, w, h);
     const Region r = kHeadAndShoulders;
-    art.pasteScaled(portrait.cropped(r.x, r.y, r.w, r.h), 0, h - r.h * w / r.w, w, r.h * w / r.w);
+    // A window shorter than the head and shoulders keeps more of the head than of the shoulders.
+    const int shown = r.h * w / r.w;
+    const int top = h >= shown ? h - shown : (h - shown) / 3;
+    art.pasteScaled(portrait.cropped(r.x, r.y, r.w, r.h), 0, top, w, shown);
     if (sparkle)
         for (auto [x, y, s] : {std::tuple{10.0f, 12.0f, 5.0f}, {98.0f, 70.0f, 4.0f}, {16.0f, 58.0f, 3.0f}})
             drawGlint(art, x, y, s, kWhite);
@@ -100,10 +105,24 @@ void drawRarityBadge(Canvas& c, int cx, int cy, Rarity rarity) {
     c.textCentred(cx, cy - 9, kLetters[i], 15, kWhite, 1, kInk);
 }
 
+// The face's rows from the top: the name, the art window with the series and rarity over its foot, the
+// ability, the two BP boxes, and a footer the same on every card of a series. The showcase's sold-out
+// tag stands over the footer (y 146 to 168), so it hides nothing that tells one card from another.
+constexpr int kArtTop = 23, kArtHeight = 80;
+constexpr int kAbilityTop = 105;
+constexpr int kBpTop = 121, kBpHeight = 24;
+constexpr int kFooterTop = 148;
+
 void drawBpBox(Canvas& c, int x, const char* level, int bp, Rgb fill, const Palette& p) {
-    drawPlate(c, x, 137, 53, 27, fill, p.dark);
-    c.textCentred(x + 26, 138, std::string(level) + " BP", 9, p.dark);
-    c.textCentred(x + 26, 147, bp > 0 ? std::to_string(bp) : "―", 14, kInk);
+    drawPlate(c, x, kBpTop, 53, kBpHeight, fill, p.dark);
+    c.textCentred(x + 26, kBpTop + 1, std::string(level) + " BP", 8, p.dark);
+    c.textCentred(x + 26, kBpTop + 9, bp > 0 ? std::to_string(bp) : "―", 13, kInk);
+}
+
+void drawFooter(Canvas& c, const Palette& p) {
+    drawPlate(c, 6, kFooterTop, 108, 16, mix(p.light, kWhite, 0.45f), p.dark);
+    c.textCentred(60, kFooterTop + 2, words(lcq::Msg("picture:card:footer", "ＬＵＭＩＮＡＳ ＣＡＲＤ")), 9,
+                  p.dark);
 }
 
 Canvas characterFace(int number, const Canvas& portrait) {
@@ -112,18 +131,20 @@ Canvas characterFace(int number, const Canvas& portrait) {
     const bool rare = card.rarity == Rarity::S;
     Canvas c(kCardW, kCardH);
     drawCardFrame(c, 0, 0, p, rare);
-    c.fillRoundRect(5, 23, 110, 96, 6, p.dark);
-    c.paste(artWindow(number, portrait, 108, 94, rare), 6, 24);
-    drawPlate(c, 8, 106, 30, 11, p.dark, kWhite);
-    textInBox(c, 8, 106, 30, 11, kSeriesLabels[static_cast<std::size_t>(card.series - 1)], 8, kWhite);
-    drawRarityBadge(c, 102, 105, card.rarity);
+    c.fillRoundRect(5, kArtTop, 110, kArtHeight + 2, 6, p.dark);
+    c.paste(artWindow(number, portrait, 108, kArtHeight, rare), 6, kArtTop + 1);
+    const int foot = kArtTop + kArtHeight - 13;
+    drawPlate(c, 8, foot, 30, 11, p.dark, kWhite);
+    textInBox(c, 8, foot, 30, 11, kSeriesLabels[static_cast<std::size_t>(card.series - 1)], 8, kWhite);
+    drawRarityBadge(c, 102, foot - 1, card.rarity);
     drawPlate(c, 24, 4, 92, 17, Rgb{255, 252, 244}, p.dark);
     textInBox(c, 28, 4, 86, 17, card.name, 12, kInk);
     drawCostGem(c, card.cost);
-    drawPlate(c, 6, 121, 108, 15, mix(p.light, kWhite, 0.6f), p.dark);
-    textInBox(c, 8, 121, 104, 15, card.ability, 10, kInk);
+    drawPlate(c, 6, kAbilityTop, 108, 15, mix(p.light, kWhite, 0.6f), p.dark);
+    textInBox(c, 8, kAbilityTop, 104, 15, card.ability, 10, kInk);
     drawBpBox(c, 6, "LV1", card.bpLv1, Rgb{240, 248, 255}, p);
     drawBpBox(c, 61, "LV2", card.bpLv2, Rgb{255, 246, 214}, p);
+    drawFooter(c, p);
     return c;
 }
 
@@ -151,30 +172,31 @@ void stickerOutline(Canvas& c, Rgb line) {
         }
 }
 
+// On the field four cards of a side overlap: the cards in front cover the lower part of those behind,
+// and the BP plates stand under every card. Only the top of each picture stays in view in every slot,
+// so the name plate rides there, over the figure's head.
 Canvas fieldPicture(int number, const Canvas& portrait, bool faceLeft, bool powered) {
     const CharacterPrint& card = characterPrint(number);
     const Palette p = seriesPalette(card.series);
     // The figure is reduced first and turned afterwards, so that both sides get the same pixels.
     Canvas c(kCardW, kCardH);
-    c.pasteScaled(portrait, 6, 3, 108, 151);
+    c.pasteScaled(portrait, 6, kFieldNameHeight + 1, 108, 151);
     if (faceLeft) c = c.mirrored();
     stickerOutline(c, p.dark);
     const Rgb ribbon = powered ? Rgb{240, 170, 30} : p.base;
-    drawPlate(c, 4, 148, 112, 19, ribbon, p.dark);
-    c.fillRect(8, 150, 104, 5, mix(ribbon, kWhite, 0.35f));
-    textInBox(c, 6, 148, 108, 19, card.name, 12, kWhite, 1, p.dark);
+    drawPlate(c, 4, 0, 112, kFieldNameHeight - 1, ribbon, p.dark);
+    c.fillRect(8, 2, 104, 5, mix(ribbon, kWhite, 0.35f));
+    textInBox(c, 6, 0, 108, kFieldNameHeight - 1, card.name, 12, kWhite, 1, p.dark);
     if (powered) {
-        drawGlint(c, 12, 140, 6, Rgb{255, 240, 120});
-        drawGlint(c, 108, 138, 5, Rgb{255, 240, 120});
+        drawGlint(c, 12, 10, 6, Rgb{255, 240, 120});
+        drawGlint(c, 108, 8, 5, Rgb{255, 240, 120});
     }
     return c;
 }
 
 // One 90x90 bracket portrait: the head on its backdrop inside a series-coloured rounded frame.
 Canvas bracketPortrait(int number, const Canvas& portrait) {
-    const Palette p = number == 0
-                          ? itemPalette()
-                          : seriesPalette(characterPrint(number).series);
+    const Palette p = number == 0 ? itemPalette() : seriesPalette(characterPrint(number).series);
     Canvas cell(90, 90);
     cell.fillRoundRect(0, 0, 90, 90, 12, p.dark);
     cell.fillRoundRect(2, 2, 86, 86, 10, p.base);

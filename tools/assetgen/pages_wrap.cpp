@@ -1,7 +1,7 @@
 // Line breaking of the manual and help pages, with the rules a Japanese reader expects: no line starts
 // with a closing mark, a small kana or a long-vowel mark, no line ends with an opening bracket, a word
-// in Latin letters or digits (ＢＰ, ＡＰ, LV2, ＫＴＺ-０９, F1) is never split, and a paragraph never
-// ends on a lone word such as "す。".
+// in Latin letters or digits (ＢＰ, ＡＰ, LV2, ＫＴＺ-０９, F1), in katakana (エントリー, レベル) or in
+// kanji (初級, 中級) is never split, and a paragraph never ends on a lone word such as "す。".
 #include "pages_layout.h"
 #include "words.h"
 
@@ -44,6 +44,25 @@ bool isWordJoiner(std::string_view ch) {
     return ch == "-" || ch == ":" || ch == "." || ch == "－";
 }
 
+// Katakana with its small letters and the long-vowel mark, but not the middle dot between two words.
+bool isKatakana(std::string_view ch) {
+    return ch.size() == 3 && ((ch >= "ァ" && ch <= "ヺ") || ch == "ー" || ch == "ヽ" || ch == "ヾ");
+}
+
+bool isKanji(std::string_view ch) {
+    return ch.size() == 3 && ((ch >= "一" && ch <= "鿿") || ch == "々");
+}
+
+// The kind of word a character belongs to; a run of one kind is kept whole.
+enum class WordKind { kNone, kLetters, kKatakana, kKanji };
+
+WordKind wordKindOf(std::string_view ch) {
+    if (isWordChar(ch)) return WordKind::kLetters;
+    if (isKatakana(ch)) return WordKind::kKatakana;
+    if (isKanji(ch)) return WordKind::kKanji;
+    return WordKind::kNone;
+}
+
 int charCount(std::string_view s) {
     int n = 0;
     while (!s.empty()) {
@@ -82,14 +101,15 @@ std::vector<std::string> unbreakablePieces(std::string_view text) {
     std::vector<std::string> tokens;
     while (!text.empty()) {
         std::string_view ch = nextChar(text);
-        if (isWordChar(ch)) {
+        if (const WordKind kind = wordKindOf(ch); kind != WordKind::kNone) {
             std::string word;
             while (!text.empty()) {
                 ch = nextChar(text);
-                if (isWordChar(ch)) {
+                if (wordKindOf(ch) == kind) {
                     word += ch;
                     text.remove_prefix(ch.size());
-                } else if (isWordJoiner(ch) && isWordChar(nextChar(text.substr(ch.size())))) {
+                } else if (kind == WordKind::kLetters && isWordJoiner(ch) &&
+                           isWordChar(nextChar(text.substr(ch.size())))) {
                     word += ch;
                     text.remove_prefix(ch.size());
                 } else {

@@ -72,6 +72,19 @@ void revealBurst(Canvas& c) {
         sparkle(c, x, y, size, kWhite);
 }
 
+// The back button (sys01's back face at 5, 415) is the only way back and stands dimmed, nearly
+// transparent, until pointed at. The floor under it carries a shaded print of the same button, so the
+// dimmed button reads as a darker copy of itself and lights up when pointed at.
+void backButtonPrint(Canvas& c) {
+    const Canvas sheet = buttons();
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const Rgb p = sheet.get(x, 60 * kBackFace + y);
+            if (p.r == kMagenta.r && p.g == kMagenta.g && p.b == kMagenta.b) continue;
+            c.set(5 + x, 415 + y, darken(p, 0.45f));
+        }
+}
+
 } // namespace
 
 Canvas capsuleMachine() {
@@ -111,6 +124,7 @@ Canvas capsuleMachine() {
     crank(c);
     c.fillRect(300, 470, 36, 10, {90, 10, 24});
     c.fillRect(686, 470, 36, 10, {90, 10, 24});
+    backButtonPrint(c);
     return c;
 }
 

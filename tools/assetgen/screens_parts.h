@@ -35,6 +35,7 @@ Canvas bracketHall();  // bg15
 
 // Interface sheets.
 Canvas buttons();        // sys01
+inline constexpr int kBackFace = 4; // sys01's cell of the back button (戻る)
 Canvas rankLetters();    // sys06
 Canvas learningWindow(); // sys07
 Canvas learningBar();    // sys08

@@ -205,6 +205,8 @@ Canvas memberCard() {
     return c;
 }
 
+constexpr Rgb kBracketButtonSocket{66, 66, 70};
+
 Canvas bracketHall() {
     Canvas c(768, 480, kBlack);
     c.gradientV(0, 0, 768, 380, {20, 26, 70}, {46, 50, 120});
@@ -223,6 +225,11 @@ Canvas bracketHall() {
     c.fillRect(0, 30, 300, 2, kGold);
     sparkle(c, 470, 24, 8, kWhite);
     sparkle(c, 300, 60, 6, kWhite);
+    // The socket of the bracket's button (next match, or leave after a defeat), which stands dimmed
+    // until pointed at: an even mid grey under it lets the dimmed letters read best.
+    c.fillRoundRect(556, 2, 208, 68, 19, {30, 32, 60});
+    c.fillRoundRect(558, 4, 204, 64, 18, {120, 124, 160});
+    c.fillRoundRect(560, 6, 200, 60, 17, kBracketButtonSocket);
     // The versus: the two portraits rise to (196, 205) and (482, 205), each under a soft spotlight,
     // with a "ＶＳ" emblem between them, where no line of the bracket runs (x 300..468, y 192..282).
     glow(c, 241, 250, 80, {150, 190, 255}, 0.35f);

@@ -17,13 +17,31 @@ namespace {
 struct ButtonFace {
     lcq::Msg label;
     Rgb colour;
+    bool dimmed = false; // shown dimmed (nearly transparent) until pointed at
 };
+
+// A button the game shows dimmed until pointed at, where it may be the only way on: white letters on a
+// black face give the most a dimmed button can show; the face's colour is kept to its rim.
+void dimmedButtonFace(Canvas& c, int y, const ButtonFace& face) {
+    const Rgb base = face.colour;
+    roundGradient(c, 4, y + 4, 192, 52, 16, lighten(base, 0.25f), darken(base, 0.35f));
+    c.fillRoundRect(9, y + 9, 182, 42, 12, kBlack);
+    c.frameRoundRect(9, y + 9, 182, 42, 12, 1, darken(base, 0.5f));
+    star(c, 16, y + 30.0f, 6, 2.7f, 5, lighten(base, 0.5f));
+    star(c, 184, y + 30.0f, 6, 2.7f, 5, lighten(base, 0.5f));
+    const std::string label = words(face.label);
+    c.textCentred(100, y + 16, label, fittedSize(label, 24, 170), kWhite);
+}
 
 // A sheet of 200x60 button cells, one face per cell.
 template <std::size_t N> Canvas buttonSheet(const std::array<ButtonFace, N>& faces, int radius) {
     Canvas c(200, 60 * static_cast<int>(N));
     for (std::size_t i = 0; i < N; ++i) {
         const int y = 60 * static_cast<int>(i);
+        if (faces[i].dimmed) {
+            dimmedButtonFace(c, y, faces[i]);
+            continue;
+        }
         if (radius == 0) {
             button(c, 6, y + 6, 188, 48, faces[i].colour, words(faces[i].label), 22);
             continue;
@@ -94,18 +112,19 @@ void stamp(Canvas& c, int x, int index) {
     c.fillCircle(cx, cy, 3, kWhite);
 }
 
-// One space of the stamp card: a dashed circle with its number.
+// One space of the stamp card: a dashed circle with its number, printed dark enough to read on the
+// cream card.
 void stampSpace(Canvas& c, int x, int y, int number) {
     const float cx = x + 22.0f, cy = y + 21.0f;
     const bool prize = number == 10 || number == 30 || number == 48;
     for (int i = 0; i < 24; i += 2) {
         const float a0 = 6.2832f * i / 24.0f, a1 = 6.2832f * (i + 1) / 24.0f;
         c.line(cx + 18 * std::cos(a0), cy + 18 * std::sin(a0), cx + 18 * std::cos(a1), cy + 18 * std::sin(a1),
-               2, prize ? Rgb{240, 170, 40} : Rgb{240, 170, 190});
+               2, prize ? Rgb{220, 140, 20} : Rgb{222, 130, 160});
     }
     if (prize) glow(c, cx, cy, 20, kGold, 0.5f);
     c.textCentred(static_cast<int>(cx), static_cast<int>(cy) - 8, std::to_string(number), 14,
-                  prize ? Rgb{220, 140, 20} : Rgb{220, 190, 200});
+                  prize ? Rgb{160, 80, 0} : Rgb{160, 70, 100});
 }
 
 } // namespace
@@ -124,12 +143,13 @@ Canvas buttons() {
     return buttonSheet(kFaces, 0);
 }
 
+// The big buttons stand dimmed until pointed at, and some are the only way on.
 Canvas bigButtons() {
     static constexpr std::array<ButtonFace, 4> kFaces{{
-        {lcq::Msg("picture:button:exchange", "景品と交換"), {230, 160, 30}},   // 0 exchange
-        {lcq::Msg("picture:button:next-match", "次の試合へ"), {220, 60, 70}},  // 1 next match
-        {lcq::Msg("picture:button:leave-hall", "会場を出る"), {80, 110, 170}}, // 2 leave
-        {lcq::Msg("picture:button:victory", "優　勝！"), {240, 180, 20}},      // 3 victory
+        {lcq::Msg("picture:button:exchange", "景品と交換"), {230, 160, 30}, true},   // 0 exchange
+        {lcq::Msg("picture:button:next-match", "次の試合へ"), {220, 60, 70}, true},  // 1 next match
+        {lcq::Msg("picture:button:leave-hall", "会場を出る"), {80, 110, 170}, true}, // 2 leave
+        {lcq::Msg("picture:button:victory", "優　勝！"), {240, 180, 20}, true},      // 3 victory
     }};
     return buttonSheet(kFaces, 16);
 }

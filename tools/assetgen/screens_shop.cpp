@@ -125,14 +125,19 @@ void deckTable(Canvas& c) {
 }
 
 // A poster: white border, a coloured body and two pins.
-void posterFrame(Canvas& c, Rgb top, Rgb bottom) {
-    c.fill(kWhite);
-    c.gradientV(5, 5, c.width() - 10, c.height() - 10, top, bottom);
-    c.frameRect(0, 0, c.width(), c.height(), 1, {210, 200, 200});
+// A poster of w x h at the picture's top left; the rest of the picture stays transparent.
+void posterFrame(Canvas& c, Rgb top, Rgb bottom, int w, int h) {
+    c.fillRect(0, 0, w, h, kWhite);
+    c.gradientV(5, 5, w - 10, h - 10, top, bottom);
+    c.frameRect(0, 0, w, h, 1, {210, 200, 200});
     c.fillCircle(10, 9, 4, kRed);
-    c.fillCircle(c.width() - 10.0f, 9, 4, kRed);
+    c.fillCircle(w - 10.0f, 9, 4, kRed);
     c.fillCircle(8.5f, 7.5f, 1.5f, {255, 180, 180});
-    c.fillCircle(c.width() - 11.5f, 7.5f, 1.5f, {255, 180, 180});
+    c.fillCircle(w - 11.5f, 7.5f, 1.5f, {255, 180, 180});
+}
+
+void posterFrame(Canvas& c, Rgb top, Rgb bottom) {
+    posterFrame(c, top, bottom, c.width(), c.height());
 }
 
 // One label of the hot-spot sheet: a white tag with a little tail pointing down at the thing.
@@ -311,17 +316,21 @@ Canvas posterTournament() {
     return c;
 }
 
+// The capsule poster hangs at the shop's right edge: the window ends 107 pixels into it and the
+// member's-card board stands in front of it from 134 pixels down. The poster is as large as what
+// stays in view, the rest of the picture transparent, and its price reads dark on the pink.
 Canvas posterCapsules() {
+    constexpr int kW = 107, kH = 134;
     Canvas c(120, 160);
-    posterFrame(c, {255, 200, 220}, {250, 140, 180});
-    dots(c, 5, 5, 110, 150, 14, 2, kWhite, 0.5f);
-    c.textCentred(60, 14, words(lcq::Msg("picture:poster:capsule", "カプセル")), 17, kWhite, 2, kRose);
-    capsule(c, 36, 66, 17, seriesColour(1));
-    capsule(c, 82, 62, 15, seriesColour(2));
-    capsule(c, 60, 92, 16, kGold);
-    c.textCentred(60, 116, words(lcq::Msg("picture:poster:once", "１回")), 13, kRose);
-    gradientTextCentred(c, 60, 132, words(lcq::Msg("picture:poster:price", "２ポイント")), 15, kWhite,
-                        {255, 240, 150}, 2, kRose);
+    posterFrame(c, {255, 214, 228}, {252, 170, 200}, kW, kH);
+    dots(c, 5, 5, kW - 10, kH - 10, 14, 2, kWhite, 0.5f);
+    c.textCentred(kW / 2, 13, words(lcq::Msg("picture:poster:capsule", "カプセル")), 17, kWhite, 2, kRose);
+    capsule(c, 32, 52, 14, seriesColour(1));
+    capsule(c, 74, 49, 13, seriesColour(2));
+    capsule(c, 53, 74, 14, kGold);
+    roundGradient(c, 8, 92, kW - 16, 36, 8, kWhite, {255, 240, 246});
+    c.textCentred(kW / 2, 94, words(lcq::Msg("picture:poster:once", "１回")), 13, {150, 20, 60});
+    c.textCentred(kW / 2, 108, words(lcq::Msg("picture:poster:price", "２ポイント")), 16, {150, 20, 60});
     return c;
 }
 

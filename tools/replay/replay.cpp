@@ -18,6 +18,7 @@
 #include "kill_switch.h"
 #include "platform/game_path.h"
 #include "platform/os.h"
+#include "platform/pad.h"
 #include "platform/sdl_platform.h"
 #include "recording_platform.h"
 #include "save/save_data.h"
@@ -185,6 +186,7 @@ int keyCodeOf(const std::string& name) {
     if (name == "esc") return lcq::kKeyEsc;
     if (name == "lshift") return lcq::kKeyLeftShift;
     if (name == "f1") return lcq::kKeyF1;
+    if (name == "f2") return lcq::kKeyF2;
     if (name == "f4") return lcq::kKeyF4;
     if (name == "delete") return lcq::kKeyDelete;
     if (name == "space") return lcq::kKeySpace;
@@ -364,6 +366,27 @@ class Replay final : public lcq::replay::SoakHost {
         }
     }
 
+    // The scripts' pad: "" when done, "bad" for a command that is not one, else what went wrong.
+    std::string pad(const Command& c) {
+        const auto& w = c.words;
+        long long value = 0;
+        if (w.size() == 4 && w[1] == "axis" && parseNumber(w[3], value) && value >= -32768 &&
+            value <= 32767) {
+            if (!lcq::padAxisNamed(w[2])) return "bad";
+            return sdl_.setPadAxis(w[2], int(value)) ? "" : "the pad cannot be used";
+        }
+        if (w.size() != 3 || (w[1] != "press" && w[1] != "release" && w[1] != "tap") ||
+            !lcq::padButtonNamed(w[2]))
+            return "bad";
+        if (!sdl_.setPadButton(w[2], w[1] != "release")) return "the pad cannot be used";
+        if (w[1] == "tap") {
+            frame();
+            sdl_.setPadButton(w[2], false);
+            frame();
+        }
+        return "";
+    }
+
     json state() {
         collectSounds();
         return lcq::replay::gameStateJson(
@@ -416,19 +439,24 @@ class Replay final : public lcq::replay::SoakHost {
             mouseX_ = int(a), mouseY_ = int(b);
             sdl_.setScriptedMouse(mouseX_, mouseY_, 0);
             frame();
-            sdl_.setScriptedMouse(mouseX_, mouseY_, op == "click" ? lcq::kMouseLeft : lcq::kMouseRight);
+            sdl_.setScriptedButtons(op == "click" ? lcq::kMouseLeft : lcq::kMouseRight);
             frame();
             buttons_ = 0;
-            sdl_.setScriptedMouse(mouseX_, mouseY_, 0);
+            sdl_.setScriptedButtons(0);
             frame();
         } else if ((op == "press" || op == "release") && w.size() == 2 &&
                    (w[1] == "left" || w[1] == "right")) {
             const int button = w[1] == "left" ? lcq::kMouseLeft : lcq::kMouseRight;
             buttons_ = op == "press" ? (buttons_ | button) : (buttons_ & ~button);
-            sdl_.setScriptedMouse(mouseX_, mouseY_, buttons_);
+            sdl_.setScriptedButtons(buttons_);
+        } else if (op == "pad") {
+            if (const std::string broken = pad(c); !broken.empty()) {
+                if (broken == "bad") return bad(c, "pad press|release|tap BUTTON, or pad axis AXIS VALUE");
+                return fail(c, broken);
+            }
         } else if (op == "press" || op == "release" || op == "key") {
             const int code = w.size() == 2 ? keyCodeOf(w[1]) : -1;
-            if (code < 0) return bad(c, op + " esc|lshift|f1|f4|delete|left|right");
+            if (code < 0) return bad(c, op + " esc|lshift|f1|f2|f4|delete|space|left|right");
             if (op == "key") {
                 sdl_.setScriptedKey(code, true);
                 frame();

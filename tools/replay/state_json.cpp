@@ -76,6 +76,9 @@ json gameStateJson(const Game& g, const SdlPlatform& sdl, const RecordingPlatfor
     for (const auto& [argument, result] : rec.randomCalls())
         randomCalls.push_back({argument, result});
     const std::string musicFile = g.audio.bgmState > 0 ? sdl.soundName(g.audio.bgmHandle) : std::string();
+    json areas = json::array();
+    for (const ClickArea& a : sdl.clickAreas())
+        areas.push_back({a.x, a.y, a.width, a.height});
 
     return json{
         {"frame", info.frame},
@@ -91,6 +94,8 @@ json gameStateJson(const Game& g, const SdlPlatform& sdl, const RecordingPlatfor
         {"modal", g.shell.modalState},
         {"counter", g.shell.sceneCounter},
         {"shell", shellJson(g)},
+        {"pad",
+         {{"connected", sdl.padState().connected}, {"pointer", sdl.padState().pointer}, {"areas", areas}}},
         {"message",
          {{"messageNumber", g.message.messageNumber},
           {"blinkState", g.message.blinkState},
