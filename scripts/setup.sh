@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need (only those missing) and configures and
-# builds one CMake preset. Usage: scripts/setup.sh PRESET [TARGET...]; scripts/setup.sh packages only
-# installs.
+# builds one CMake preset. Usage: scripts/setup.sh PRESET [TARGET...]; scripts/setup.sh packages
+# [web] only installs, with "web" the web build's packages too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +15,11 @@ PACKAGES=(
   desktop-file-utils appstream dpkg-dev file
   gettext
 )
+# The web build: Emscripten, node to run its programs and npm for the browser tests' driver, Chromium
+# to play the page in, oggenc for the page's sounds. Debian's npm is only installed when no npm is
+# there (a newer node may bring one).
+WEB_PACKAGES=(emscripten nodejs chromium vorbis-tools)
+command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
 
 install_missing() {
   local missing=()
@@ -29,8 +34,12 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+if [ "${1:-}" = "packages" ]; then
+  [ "${2:-}" = "web" ] && PACKAGES+=("${WEB_PACKAGES[@]}")
+  install_missing
+  exit 0
+fi
 install_missing
-[ "${1:-}" = "packages" ] && exit 0
 preset="${1:-game}"
 shift || true
 cmake --preset "$preset" >/dev/null
