@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need (only those missing) and configures and
 # builds one CMake preset. Usage: scripts/setup.sh PRESET [TARGET...]; scripts/setup.sh packages
-# [SET...] only installs, with each SET ("windows") that build's packages too: one apt call for all, so
-# a fresh machine pays apt's update, its dependency resolution and the packages' triggers once.
+# [SET...] only installs, with each SET ("windows", "web") that build's packages too: one apt call for
+# all, so a fresh machine pays apt's update, its dependency resolution and the packages' triggers once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +19,11 @@ PACKAGES=(
 # The Windows build: the mingw-w64 cross compiler, Wine to run its tests, and freetype, whose source
 # version the Windows libraries are built from.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine libfreetype-dev)
+# The web build: Emscripten, node to run its programs and npm for the browser tests' driver, Chromium
+# to play the page in, oggenc for the page's sounds. Debian's npm is only installed when no npm is
+# there (a newer node may bring one).
+WEB_PACKAGES=(emscripten nodejs chromium vorbis-tools)
+command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
 
 install_missing() {
   local missing=()
@@ -38,6 +43,7 @@ if [ "${1:-}" = "packages" ]; then
   for extra in "$@"; do
     case "$extra" in
       windows) PACKAGES+=("${WINDOWS_PACKAGES[@]}") ;;
+      web) PACKAGES+=("${WEB_PACKAGES[@]}") ;;
       *) echo "scripts/setup.sh packages: unknown set $extra" >&2; exit 2 ;;
     esac
   done

@@ -1,7 +1,8 @@
 #pragma once
-// What the game needs from the operating system itself, where Linux and Windows differ: where the
-// program is, where its font is, the local time, and the hard stop the kill tests use. One file per
-// system implements it (os_posix.cpp, os_windows.cpp); the build picks the one for its target.
+// What the game needs from the operating system itself, where Linux, Windows and the browser differ:
+// where the program is, where its font is, the local time, the hard stop the kill tests use, and
+// keeping written files. One file per system implements it (os_posix.cpp, os_windows.cpp, os_web.cpp);
+// the build picks the one for its target.
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -46,5 +47,10 @@ std::tm localTime(std::time_t t);
 // The terminal closing (SIGHUP where there is one) ends the game as SIGTERM does: SDL turns SIGTERM
 // into a quit event, and the frame loop ends cleanly on it.
 void endOnHangUp();
+
+// Makes the files written so far outlive the program; false when that failed. On a disk they already
+// do once written and renamed, so there is nothing to do. In the browser the player's folder lives in
+// memory, and this copies it into the browser's storage, which may refuse (full, or private browsing).
+bool persistWrites();
 
 } // namespace lcq::os

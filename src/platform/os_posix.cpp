@@ -74,4 +74,8 @@ void endOnHangUp() {
     std::signal(SIGHUP, forwardHangUp);
 }
 
+bool persistWrites() {
+    return true;
+}
+
 } // namespace lcq::os

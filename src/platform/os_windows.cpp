@@ -80,4 +80,8 @@ void killNow() {
 // A console window closing ends the process on Windows; there is no hang-up signal to forward.
 void endOnHangUp() {}
 
+bool persistWrites() {
+    return true;
+}
+
 } // namespace lcq::os

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <thread>
 
 namespace lcq {
 
@@ -69,7 +68,7 @@ void SdlPlatform::SleepMillis(int ms) {
     if (m.options.virtualClock)
         m.advanceVirtual(std::int64_t(ms) * 1000);
     else
-        std::this_thread::sleep_for(std::chrono::microseconds(std::int64_t(ms) * 1000 / m.scale));
+        m.sleepFor(std::int64_t(ms) * 1000 / m.scale);
 }
 
 int SdlPlatform::GetRandom(int n) {

@@ -6,6 +6,7 @@
 #include "platform/sdl_platform_impl.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace lcq {
 
@@ -93,7 +94,7 @@ void SdlPlatform::Impl::pump(bool frame) {
         case SDL_KEYUP: {
             if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                 if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) toggleFullScreen();
-                if (e.key.keysym.sym == SDLK_F12) screenshotRequested = true;
+                if (e.key.keysym.sym == SDLK_F12 && kSdlSystem.screenshotsOnF12) screenshotRequested = true;
             }
             const int k = latchIndexOfScancode(e.key.keysym.scancode);
             const bool paceOnly = e.key.keysym.scancode == SDL_SCANCODE_SPACE;
@@ -104,6 +105,11 @@ void SdlPlatform::Impl::pump(bool frame) {
                 keys[k].release();
             break;
         }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (options.touchGestures && !options.scriptedInput) readFinger(e.tfinger);
+            break;
         case SDL_WINDOWEVENT:
             // A button let go outside the window after the focus left it sends no release.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -118,6 +124,7 @@ void SdlPlatform::Impl::pump(bool frame) {
         }
     }
     if (!options.scriptedInput) {
+        holdFinger();
         for (Latch* l : {&leftButton, &rightButton})
             frame ? l->nextFrame() : l->settle();
         for (Latch& l : keys)
@@ -127,8 +134,53 @@ void SdlPlatform::Impl::pump(bool frame) {
         pressShown = frame && pressPlaced;
         pressPlaced = false;
     }
+    if (frame) ++inputFrames;
     padFrame(*this, frame);
     updateScale();
+}
+
+// A finger moves the pointer. Lifted before it was held for half a second it clicks the left button
+// there: at once, unless it came down since the last frame, when the click waits a frame so that the
+// game has seen the pointer over what it clicks (clicks act on the last frame's highlights). Only the
+// first finger counts; a second one is ignored.
+void SdlPlatform::Impl::readFinger(const SDL_TouchFingerEvent& e) {
+    if (e.type == SDL_FINGERDOWN && finger.active) return;
+    if (e.type != SDL_FINGERDOWN && (!finger.active || e.fingerId != finger.finger)) return;
+    int ww = kGameWidth, wh = kGameHeight;
+    if (window) SDL_GetWindowSize(window, &ww, &wh);
+    mapMouse(int(e.x * float(ww)), int(e.y * float(wh)));
+    if (e.type == SDL_FINGERDOWN) {
+        finger = FingerPress{true, e.fingerId, wallMicros(), mouseX, mouseY, inputFrames};
+        return;
+    }
+    if (std::abs(mouseX - finger.downX) > FingerPress::kStillPixels ||
+        std::abs(mouseY - finger.downY) > FingerPress::kStillPixels)
+        finger.moved = true;
+    if (e.type != SDL_FINGERUP) return;
+    finger.active = false;
+    if (finger.held) {
+        rightButton.release();
+    } else if (finger.downFrame == inputFrames) {
+        finger.tapPending = true;
+    } else {
+        leftButton.press();
+        leftButton.release();
+    }
+}
+
+// Before the buttons are read: a tap waiting for its frame clicks, and a finger held still for half a
+// second presses the right button until it is lifted.
+void SdlPlatform::Impl::holdFinger() {
+    if (finger.tapPending && inputFrames > finger.downFrame) {
+        finger.tapPending = false;
+        leftButton.press();
+        leftButton.release();
+    }
+    if (finger.active && !finger.held && !finger.moved &&
+        wallMicros() - finger.downMicros >= FingerPress::kHoldMicros) {
+        finger.held = true;
+        rightButton.press();
+    }
 }
 
 int SdlPlatform::PumpMessages() {

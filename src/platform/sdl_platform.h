@@ -14,6 +14,9 @@
 
 namespace lcq {
 
+// On in the browser, where phones and tablets play; off on the desktop.
+bool touchGesturesByDefault();
+
 struct SdlPlatformOptions {
     bool headless = false;      // dummy video/audio drivers, software renderer into an off-screen surface
     bool virtualClock = false;  // waits advance the clock at once; a present advances one 60 Hz frame
@@ -27,6 +30,9 @@ struct SdlPlatformOptions {
     bool drawing = true;
     // 1, 2 or 4 plays at that pace whatever the game's setting; 0 follows the game's SetTimeScale.
     int speed = 0;
+    // Touches: the pointer follows a finger, a tap is a left click and a finger held still for half a
+    // second a right click. Without it SDL's own mouse from the first finger stands (a tap clicks).
+    bool touchGestures = touchGesturesByDefault();
     std::string fontPath = os::defaultFontPath();
     std::string screenshotDir = "screenshots"; // where F12 saves PNG files
     std::string windowIcon;                    // a PNG file (UTF-8 path) for the window's icon; empty: none

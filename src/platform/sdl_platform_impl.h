@@ -85,6 +85,37 @@ namespace lcq {
 inline constexpr int kLatchedKeys[] = {kKeyEsc, kKeyLeftShift, kKeyF1, kKeyF2, kKeyF4, kKeyDelete, kKeySpace};
 int latchIndexOfKey(int keyCode);
 
+// Where the SDL platform on the desktop and in the browser differ, one file each
+// (sdl_system_desktop.cpp, sdl_system_web.cpp; the build picks the one for its target).
+struct SdlSystem {
+    // The sound driver of headless runs: SDL's dummy driver, or, in the web build (whose SDL has no
+    // threads for it), the browser's own sound, which under node plays nothing.
+    const char* headlessAudioDriver;
+    Uint32 windowFlags;
+    // How the finished 768x480 picture is scaled into the window.
+    SDL_ScaleMode frameScaleMode;
+    bool screenshotsOnF12; // F12 saves a screenshot into the player's folder
+    // A wait for a sound to end lasts at most the sound's length, however the sound device fares
+    // (the browser holds back all sound until the player's first click).
+    bool soundWaitsEndInTime;
+};
+extern const SdlSystem kSdlSystem;
+
+// A finger on a touch screen as the mouse (SdlPlatformOptions::touchGestures): the pointer follows it,
+// lifting it soon is a left click, holding it still a right one.
+struct FingerPress {
+    static constexpr std::int64_t kHoldMicros = 500000;
+    static constexpr int kStillPixels = 12; // game pixels a held finger may wander and still hold
+    bool active = false;
+    SDL_FingerID finger = 0;
+    std::int64_t downMicros = 0; // the wall clock when it went down
+    int downX = 0, downY = 0;    // where, in game pixels
+    std::uint64_t downFrame = 0; // the frame it went down in
+    bool moved = false;          // wandered too far to be a long press
+    bool held = false;           // held long enough: the right button is down
+    bool tapPending = false;     // a tap lifted in the frame it began: clicks on the next frame
+};
+
 struct SdlPlatform::Impl {
     SdlPlatformOptions options;
     std::string caption = "Luminous Card Quest";
@@ -146,11 +177,14 @@ struct SdlPlatform::Impl {
     std::array<bool, 256> scriptedKeys{};
     Latch leftButton, rightButton;
     std::array<Latch, std::size(kLatchedKeys)> keys{};
+    FingerPress finger;
+    std::uint64_t inputFrames = 0; // frames of input read
+    int pictureScale = 1;          // the web window's multiple of 768x480
+    double nextFrameDue = 0;       // the web page's clock when the next frame may be shown
     SdlPad pad; // sdl_pad.cpp
 
     // sdl_window.cpp
     SDL_Rect letterbox() const;
-    void toggleFullScreen();
     SDL_Surface* readFrame();
     void saveF12Screenshot();
 
@@ -193,6 +227,14 @@ struct SdlPlatform::Impl {
     // The mouse at a window position; a mouse that moves takes the pointer back from the pad.
     void mapMouse(int wx, int wy);
     bool fastForwardHeld() const;
+    void readFinger(const SDL_TouchFingerEvent& e);
+    void holdFinger();
+
+    // sdl_system_desktop.cpp or sdl_system_web.cpp
+    void toggleFullScreen();
+    // After a frame was presented: in the browser, its turn to show the frame (at most 60 a second).
+    void frameShown();
+    void sleepFor(std::int64_t micros);
 
     // sdl_clock.cpp
     void seedRandom();

@@ -49,7 +49,8 @@ SdlSound* SdlPlatform::Impl::sound(int handle) {
 
 void SdlPlatform::Impl::waitForChannel(int channel, std::int64_t lengthMicros) {
     const std::int64_t end = nowMicros() + lengthMicros;
-    while (Mix_Playing(channel) && !closed && (scale == 1 || nowMicros() < end)) {
+    const bool inTime = scale > 1 || kSdlSystem.soundWaitsEndInTime;
+    while (Mix_Playing(channel) && !closed && (!inTime || nowMicros() < end)) {
         pump(false);
         SDL_Delay(5);
     }

@@ -113,10 +113,14 @@ int SdlPlatform::InitPlatform() {
     const char* requestedDriver = std::getenv("SDL_VIDEODRIVER");
     if (m.options.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (const char* audio = kSdlSystem.headlessAudioDriver) {
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, audio);
+            SDL_setenv("SDL_AUDIODRIVER", audio, 1);
+        }
     }
+    // The platform reads the fingers itself; SDL's mouse from the first finger would click at once.
+    if (m.options.touchGestures) SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // Stretched sprites are drawn nearest-neighbour, as the game's pictures are pixel art; only the
     // finished 768x480 picture is smoothed when the window scales it.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
@@ -149,7 +153,7 @@ int SdlPlatform::InitPlatform() {
         m.renderer = m.offscreen ? SDL_CreateSoftwareRenderer(m.offscreen) : nullptr;
     } else {
         m.window = SDL_CreateWindow(m.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    kGameWidth, kGameHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                    kGameWidth, kGameHeight, kSdlSystem.windowFlags);
         if (m.window) {
             setWindowIcon(m.window, m.options.windowIcon);
             m.renderer = SDL_CreateRenderer(m.window, -1,
@@ -160,7 +164,7 @@ int SdlPlatform::InitPlatform() {
                 m.frame = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                             kGameWidth, kGameHeight);
             if (m.frame) {
-                SDL_SetTextureScaleMode(m.frame, SDL_ScaleModeLinear);
+                SDL_SetTextureScaleMode(m.frame, kSdlSystem.frameScaleMode);
                 SDL_SetRenderTarget(m.renderer, m.frame);
             }
         }
@@ -241,6 +245,7 @@ void SdlPlatform::FlipScreen() {
         SDL_RenderCopy(m.renderer, m.frame, nullptr, &dst);
         SDL_RenderPresent(m.renderer);
         SDL_SetRenderTarget(m.renderer, m.frame);
+        m.frameShown();
     } else {
         SDL_RenderPresent(m.renderer);
     }
@@ -264,12 +269,6 @@ SDL_Rect SdlPlatform::Impl::letterbox() const {
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
     const PictureRect r = letterboxRect(ow, oh);
     return SDL_Rect{r.x, r.y, r.width, r.height};
-}
-
-void SdlPlatform::Impl::toggleFullScreen() {
-    if (!window) return;
-    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 SDL_Surface* SdlPlatform::Impl::readFrame() {

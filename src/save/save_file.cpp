@@ -1,6 +1,7 @@
 #include "save/save_file.h"
 
 #include "platform/game_path.h"
+#include "platform/os.h"
 #include "save/save_file_io.h"
 
 #include <algorithm>
@@ -131,10 +132,38 @@ bool replaceFileNow(const std::filesystem::path& dir, const std::string_view nam
     return true;
 }
 
+namespace {
+
+// A save file as it was before an action wrote it (nullopt: there was none).
+struct FormerFile {
+    std::filesystem::path dir;
+    std::string name;
+    std::optional<SaveBytes> bytes;
+};
+
+// In the browser the files reach its storage only when persisted, all in one go; when it refuses, the
+// storage still holds the files as they were, and so must the folder the game reads: the action's
+// files are put back. On a disk persisting has nothing to do and succeeds.
+bool persistOrPutBack(const std::vector<FormerFile>& former) {
+    if (os::persistWrites()) return true;
+    for (const FormerFile& file : former) {
+        if (file.bytes) {
+            const PendingFile restored{file.name, *file.bytes};
+            commitFiles(file.dir, {&restored, 1});
+        } else {
+            removeSaveFile(file.dir / file.name);
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool writeSaveBytesNow(const std::filesystem::path& dir, const std::string_view name,
                        const std::span<const std::uint8_t> bytes) {
     const PendingFile file{std::string(name), SaveBytes(bytes.begin(), bytes.end())};
-    return commitFiles(dir, {&file, 1});
+    const std::vector<FormerFile> former{{dir, file.name, readSaveFileFromDisk(dir, file.name)}};
+    return commitFiles(dir, {&file, 1}) && persistOrPutBack(former);
 }
 
 bool writeSaveFile(const std::filesystem::path& dataDir, const std::string_view name,
@@ -171,13 +200,16 @@ bool SaveTransaction::commit() {
     for (const Staged& write : staged_)
         if (std::find(folders.begin(), folders.end(), write.dataDir) == folders.end())
             folders.push_back(write.dataDir);
+    std::vector<FormerFile> former;
+    for (const Staged& write : staged_)
+        former.push_back({write.dataDir, write.name, readSaveFileFromDisk(write.dataDir, write.name)});
     for (const std::filesystem::path& folder : folders) {
         std::vector<PendingFile> files;
         for (Staged& write : staged_)
             if (write.dataDir == folder) files.push_back({write.name, std::move(write.bytes)});
         if (!commitFiles(folder, files)) return false;
     }
-    return true;
+    return persistOrPutBack(former);
 }
 
 ScopedWriteFaults::ScopedWriteFaults(WriteFaults& faults) : previous_(installedFaults) {

@@ -232,6 +232,99 @@ TEST_F(SdlInputTest, ThePaceScalesTheWallClockNotTheGamesTime) {
     }
 }
 
+// A finger on a touch screen: events pushed as SDL sends them (positions across the window, 0..1),
+// frames of the virtual clock (16.7 ms each) between them.
+struct Touch {
+    enum Kind { kDown, kMove, kUp } kind;
+    int finger;
+    float x, y;
+};
+
+struct TouchStep {
+    std::vector<Touch> before; // pushed before these frames
+    int frames;                // frames run
+    int buttons;               // GetMouseButtons on the last of them
+    int mouseX, mouseY;        // the pointer then
+};
+
+struct TouchCase {
+    const char* name;
+    bool gestures; // SdlPlatformOptions::touchGestures
+    std::vector<TouchStep> steps;
+};
+
+void push(const Touch& t) {
+    SDL_Event e{};
+    e.type = t.kind == Touch::kDown   ? SDL_FINGERDOWN
+             : t.kind == Touch::kMove ? SDL_FINGERMOTION
+                                      : SDL_FINGERUP;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = t.finger;
+    e.tfinger.x = t.x;
+    e.tfinger.y = t.y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+TEST_F(SdlInputTest, ATapIsALeftClickAndALongPressARightClick) {
+    const Touch down{Touch::kDown, 7, 0.5f, 0.5f}, up{Touch::kUp, 7, 0.5f, 0.5f};
+    const TouchCase cases[] = {
+        {"a tap clicks the left button where the finger was",
+         true,
+         {{{down}, 1, 0, 384, 240}, {{up}, 1, kMouseLeft, 384, 240}, {{}, 1, 0, 384, 240}}},
+        {"a tap within one frame clicks on the next, once the game has seen the pointer there",
+         true,
+         {{{down, up}, 1, 0, 384, 240}, {{}, 1, kMouseLeft, 384, 240}, {{}, 1, 0, 384, 240}}},
+        {"held for a moment less than half a second it is still a tap",
+         true,
+         {{{down}, 29, 0, 384, 240}, {{up}, 1, kMouseLeft, 384, 240}}},
+        {"held still for half a second it holds the right button until lifted, with no left click",
+         true,
+         {{{down}, 31, kMouseRight, 384, 240},
+          {{}, 5, kMouseRight, 384, 240},
+          {{up}, 1, 0, 384, 240},
+          {{}, 1, 0, 384, 240}}},
+        {"a finger that wanders is no long press, and lifted it clicks where it is",
+         true,
+         {{{{Touch::kDown, 7, 0.1f, 0.1f}}, 1, 0, 76, 48},
+          {{{Touch::kMove, 7, 0.5f, 0.5f}}, 40, 0, 384, 240},
+          {{up}, 1, kMouseLeft, 384, 240}}},
+        {"a second finger is ignored",
+         true,
+         {{{down}, 1, 0, 384, 240},
+          {{{Touch::kDown, 8, 0.9f, 0.9f}, {Touch::kUp, 8, 0.9f, 0.9f}}, 2, 0, 384, 240},
+          {{up}, 1, kMouseLeft, 384, 240}}},
+        {"without touch gestures the platform leaves fingers to SDL's own mouse",
+         false,
+         {{{down}, 40, 0, 0, 0}, {{up}, 1, 0, 0, 0}}},
+    };
+    for (const TouchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SdlPlatformOptions o;
+        o.headless = true;
+        o.virtualClock = true;
+        o.sound = false;
+        o.drawing = false;
+        o.touchGestures = c.gestures;
+        SdlPlatform p(o);
+        ASSERT_EQ(p.InitPlatform(), 0);
+        p.PumpMessages();
+        for (std::size_t s = 0; s < c.steps.size(); ++s) {
+            SCOPED_TRACE("step " + std::to_string(s));
+            for (const Touch& t : c.steps[s].before)
+                push(t);
+            for (int f = 0; f < c.steps[s].frames; ++f) {
+                p.FlipScreen();
+                ASSERT_EQ(p.PumpMessages(), 0);
+            }
+            EXPECT_EQ(p.GetMouseButtons(), c.steps[s].buttons);
+            int x = -1, y = -1;
+            p.GetMousePosition(x, y);
+            EXPECT_EQ(x, c.steps[s].mouseX);
+            EXPECT_EQ(y, c.steps[s].mouseY);
+        }
+    }
+}
+
 TEST_F(SdlInputTest, ScriptedFastForwardKeyHoldsTheFasterPace) {
     auto p = start(true, /*scriptedInput=*/true);
     EXPECT_EQ(p->timeScale(), 1);

@@ -7,6 +7,7 @@
 # Usage: crash_report.sh GAME GAME_TEMPLATE
 # Exits 77 (skipped) when xvfb-run is missing.
 set -u
+source "$(dirname "$0")/../support/in_display.sh"
 game="$1" template="$2"
 command -v xvfb-run >/dev/null || { echo "crash_report: xvfb-run is not installed" >&2; exit 77; }
 work="$(mktemp -d)"
@@ -34,7 +35,7 @@ check_report() {
 mkdir "$work/picture"
 cp -r "$template/." "$work/picture/"
 rm "$work/picture/DATA/bg01"
-(cd "$work/picture" && xvfb-run -a "$game" --game-dir . >/dev/null 2>&1)
+(cd "$work/picture" && in_display "$game" --game-dir . >/dev/null 2>&1)
 [ $? -eq 1 ] || fail "missing picture: the game did not end with a failure"
 check_report "$work/picture" "missing picture" "a picture failed to load" 'cannot load picture DATA\bg01'
 
@@ -42,7 +43,7 @@ check_report "$work/picture" "missing picture" "a picture failed to load" 'canno
 mkdir "$work/unrecorded"
 cp -r "$template/." "$work/unrecorded/"
 rm "$work/unrecorded/DATA/bg01"
-(cd "$work/unrecorded" && xvfb-run -a "$game" --game-dir . --no-record >/dev/null 2>&1)
+(cd "$work/unrecorded" && in_display "$game" --game-dir . --no-record >/dev/null 2>&1)
 [ $? -eq 1 ] || fail "--no-record: the game did not end with a failure"
 [ -e "$work/unrecorded/replays" ] && fail "--no-record: the game recorded the session"
 
@@ -59,7 +60,7 @@ sleep 0.5
 kill -$signal \$pid
 wait \$pid
 INNER
-  (cd "$folder" && xvfb-run -a bash run.sh >/dev/null 2>&1)
+  (cd "$folder" && in_display bash run.sh >/dev/null 2>&1)
   status=$?
   [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "$signal: the game's exit status was $status"
   check_report "$folder" "$signal" "(signal $(kill -l "$signal"))" "scene: 1"

@@ -10,6 +10,7 @@
 # With KEEP_FOLDER the recording (and, where ImageMagick's import is installed, window shots) are kept.
 # Exits 77 (skipped) when xvfb-run or xdotool is missing.
 set -u
+source "$(dirname "$0")/../support/in_display.sh"
 game="$1" driver="$2" template="$3" saves="$4" shots="${5:-}"
 for tool in xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "real_game_session: $tool is not installed" >&2; exit 77; }
@@ -74,7 +75,7 @@ if kill -0 "$pid" 2>/dev/null; then echo "real_game_session: Left Shift + F4 did
 wait "$pid"
 INNER
 
-(cd "$work/played" && xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh" "$game" "$shots") || {
+(cd "$work/played" && in_display --screen 1024x768x24 bash "$work/session.sh" "$game" "$shots") || {
   echo "real_game_session: the game's session failed" >&2
   exit 1
 }

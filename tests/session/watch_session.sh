@@ -8,6 +8,7 @@
 # Usage: watch_session.sh GAME REPLAY_DRIVER GAME_TEMPLATE SCRIPT SAVES_FOLDER
 # Exits 77 (skipped) when xvfb-run is missing.
 set -u
+source "$(dirname "$0")/../support/in_display.sh"
 game="$1" driver="$2" template="$3" script="$4" saves="$5"
 command -v xvfb-run >/dev/null || { echo "watch_session: xvfb-run is not installed" >&2; exit 77; }
 work="$(mktemp -d)"
@@ -19,7 +20,7 @@ cp -r "$template/." "$work/player/"
 echo "a profile of the player's own" > "$work/player/DATA/pdata2"
 "$driver" --game-dir "$work/recorded" --record-session "$work/session.replay" "$script" || exit 1
 
-watch() { (cd "$work/player" && xvfb-run -a "$game" --game-dir . --watch "$@" 2>&1); }
+watch() { (cd "$work/player" && in_display "$game" --game-dir . --watch "$@" 2>&1); }
 output=$(watch "$work/session.replay")
 status=$?
 echo "$output" | grep -v ALSA
