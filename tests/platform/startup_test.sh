@@ -40,9 +40,12 @@ while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
 out="$(cd "$folder" && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:$dead timeout 30 ./lcq --check-display 2>&1)"
 status=$?
 [ "$status" -eq 1 ] || fail "--check-display on a dead display: exit status $status, expected 1"
-# The build ./play made advises ./play; a game elsewhere does not.
-out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 "$game" --check-display 2>&1)"
-case "$out" in *"xvfb-run -a ./play"*) ;; *) fail "--check-display of ./play's build: advice: $out" ;; esac
+# The build ./play made advises ./play; a game elsewhere does not. (The sanitizer build plays on the
+# normal build's game folder and has none beside it, so it is no build ./play starts.)
+if [ -d "$(dirname "$game")/game" ]; then
+  out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 "$game" --check-display 2>&1)"
+  case "$out" in *"xvfb-run -a ./play"*) ;; *) fail "--check-display of ./play's build: advice: $out" ;; esac
+fi
 case "$(cd "$folder" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 ./lcq --check-display 2>&1)" in
   *"./play"*) fail "--check-display outside the checkout speaks of ./play" ;;
 esac
