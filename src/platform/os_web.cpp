@@ -8,10 +8,7 @@
 
 #include <emscripten.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace lcq::os {
 
@@ -51,25 +48,6 @@ std::FILE* openFile(const std::filesystem::path& path, const char* mode) {
     return std::fopen(path.c_str(), mode);
 }
 
-// Emscripten's file systems take the same calls as Linux.
-std::FILE* createNewFile(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return nullptr;
-    std::FILE* file = ::fdopen(fd, "w");
-    if (!file) ::close(fd);
-    return file;
-}
-
-std::size_t writeDirect(std::FILE* file, const char* data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(::fileno(file), data + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += std::size_t(n);
-    }
-    return done;
-}
 
 // The page puts Debian's IPA Gothic at this path of the browser's file system; under node it is the
 // machine's own file.
