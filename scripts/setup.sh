@@ -14,7 +14,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils
   desktop-file-utils appstream dpkg-dev file
-  gettext
+  gettext jq python3
 )
 # The Windows build: the mingw-w64 cross compiler, Wine to run its tests, and freetype, whose source
 # version the Windows libraries are built from.

@@ -40,6 +40,11 @@ run() { # run NAME COMMAND...
     tail -20 "build-web/$name.log" >&2
   fi
 }
+# The page plays in Chromium at the browser's own pace, mostly waiting: it runs beside the replays.
+local browser_status start=$SECONDS
+browser_status="$(mktemp)"
+(if browser_test "$node_modules" >build-web/browser.log 2>&1; then echo 0; else echo 1; fi >"$browser_status") &
+local browser_pid=$!
 run walkthrough tests/shop/run_shop_replay.sh "$driver" "$game" tests/walkthrough/new_player.replay
 run whole_battle tests/run_replay.sh "$driver" "$game" tests/battle/whole_battle.replay 0
 run special_packs tests/shop/run_shop_replay.sh "$driver" "$game" tests/shop/special_packs.replay
@@ -50,7 +55,16 @@ run damaged_deck tests/run_replay.sh "$driver" "$game" tests/flow/deck_choice.re
 # A script whose expectation fails must fail under node too, or the runs above would prove nothing.
 run failing_script_fails tests/run_replay.sh "$driver" "$game" tests/frontend/replay_expect_fails.replay 1
 
-run browser browser_test "$node_modules"
+wait "$browser_pid" || true
+if [ "$(cat "$browser_status")" = 0 ]; then
+  passed=$((passed + 1))
+  echo "web: browser passed ($((SECONDS - start)) s, beside the replays)"
+else
+  failed=$((failed + 1))
+  echo "web: browser FAILED; its output:" >&2
+  tail -20 build-web/browser.log >&2
+fi
+rm -f "$browser_status"
 echo "web: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
 }

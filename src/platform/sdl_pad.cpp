@@ -164,7 +164,7 @@ void stopPads(SdlPlatform::Impl& m) {
     for (SDL_GameController* c : pad.open)
         SDL_GameControllerClose(c);
     pad.open.clear();
-    if (pad.arrow) SDL_DestroyTexture(pad.arrow);
+    m.destroyTexture(pad.arrow);
     pad.arrow = nullptr;
     if (pad.subsystem) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     pad.subsystem = false;
@@ -241,8 +241,7 @@ void drawPadPointer(SdlPlatform::Impl& m) {
     if (!pad.pointer.shown() || !m.renderer) return;
     if (!pad.arrow) pad.arrow = makeArrow(m.renderer);
     if (!pad.arrow) return;
-    const SDL_Rect at{pad.pointer.x(), pad.pointer.y(), kArrowWidth, kArrowHeight};
-    SDL_RenderCopy(m.renderer, pad.arrow, nullptr, &at);
+    m.copy(pad.arrow, nullptr, SDL_Rect{pad.pointer.x(), pad.pointer.y(), kArrowWidth, kArrowHeight}, false);
 }
 
 bool SdlPlatform::setPadButton(std::string_view name, bool down) {

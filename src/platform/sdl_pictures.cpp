@@ -71,8 +71,8 @@ SdlImage* SdlPlatform::Impl::image(int handle) {
 }
 
 void SdlPlatform::Impl::releaseImage(SdlImage& img) {
-    if (img.keyed) SDL_DestroyTexture(img.keyed);
-    if (img.opaque) SDL_DestroyTexture(img.opaque);
+    destroyTexture(img.keyed);
+    destroyTexture(img.opaque);
     if (img.surface) SDL_FreeSurface(img.surface);
     img = SdlImage{};
 }
@@ -126,12 +126,7 @@ void SdlPlatform::DrawImageRect(int x, int y, int srcX, int srcY, int w, int h, 
     if (!t) return;
     m.prepare(t, !transparent);
     const SDL_Rect src{srcX, srcY, w, h}, dst{x, y, w, h};
-    // The software renderer takes its slow rotating path for any RenderCopyEx, so plain copies use
-    // RenderCopy.
-    if (mirror)
-        SDL_RenderCopyEx(m.renderer, t, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
-    else
-        SDL_RenderCopy(m.renderer, t, &src, &dst);
+    m.copy(t, &src, dst, mirror);
 }
 
 void SdlPlatform::DrawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transparent) {
@@ -143,7 +138,7 @@ void SdlPlatform::DrawImageStretched(int x1, int y1, int x2, int y2, int handle,
     if (!t) return;
     m.prepare(t, !transparent);
     const SDL_Rect dst{x1, y1, x2 - x1, y2 - y1};
-    SDL_RenderCopy(m.renderer, t, nullptr, &dst);
+    m.copy(t, nullptr, dst, false);
 }
 
 void SdlPlatform::DrawImageRotated(int cx, int cy, double scale, float angleRadians, int handle,
@@ -157,21 +152,14 @@ void SdlPlatform::DrawImageRotated(int cx, int cy, double scale, float angleRadi
     m.prepare(t);
     const int w = int(img->width * scale), h = int(img->height * scale);
     const SDL_FRect dst{float(cx) - w / 2.0f, float(cy) - h / 2.0f, float(w), float(h)};
-    SDL_RenderCopyExF(m.renderer, t, nullptr, &dst, double(angleRadians) * 180.0 / std::numbers::pi, nullptr,
-                      mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    m.copyRotated(t, dst, double(angleRadians) * 180.0 / std::numbers::pi, mirror);
 }
 
 void SdlPlatform::DrawBox(int x1, int y1, int x2, int y2, Color colour, bool filled) {
     Impl& m = *impl_;
     if (!m.renderer || x2 <= x1 || y2 <= y1) return;
-    SDL_SetRenderDrawBlendMode(m.renderer, m.blending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m.renderer, Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour),
-                           m.blending ? m.alpha : 255);
-    const SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
-    if (filled)
-        SDL_RenderFillRect(m.renderer, &r);
-    else
-        SDL_RenderDrawRect(m.renderer, &r);
+    const SDL_Color c{Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour), m.blending ? m.alpha : Uint8(255)};
+    m.box(SDL_Rect{x1, y1, x2 - x1, y2 - y1}, c, m.blending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE, filled);
 }
 
 void SdlPlatform::SetBlendMode(int mode, int alpha) {

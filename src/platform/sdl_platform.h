@@ -28,6 +28,9 @@ struct SdlPlatformOptions {
     // false (headless only): nothing is rasterised or presented. Pictures are checked and given
     // handles without being decoded, texts are not rendered; clock, input and sound work as always.
     bool drawing = true;
+    // Headless only: each frame's drawing is kept and done only when the picture is read (a
+    // screenshot), so frames nobody looks at cost nothing to draw; every picture read is the same.
+    bool drawWhenLookedAt = false;
     // 1, 2 or 4 plays at that pace whatever the game's setting; 0 follows the game's SetTimeScale.
     int speed = 0;
     // Touches: the pointer follows a finger, a tap is a left click and a finger held still for half a

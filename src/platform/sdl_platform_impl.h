@@ -33,6 +33,19 @@ struct SdlImage {
     std::string name;
 };
 
+// One drawing call to the renderer, as sdl_drawing.cpp takes and keeps it.
+struct DrawStep {
+    enum Kind { kCopy, kRotated, kFill, kOutline, kClear } kind;
+    SDL_Texture* texture = nullptr;
+    SDL_Rect src{}, dst{};
+    bool wholeSource = false;
+    SDL_FRect rotatedDst{};
+    double degrees = 0;
+    bool mirror = false;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Color colour{0, 0, 0, 255}; // a box's colour; for a copy only the alpha counts
+};
+
 struct SdlSound {
     Mix_Chunk* chunk = nullptr;
     std::string name;
@@ -187,6 +200,18 @@ struct SdlPlatform::Impl {
     SDL_Rect letterbox() const;
     SDL_Surface* readFrame();
     void saveF12Screenshot();
+
+    // sdl_drawing.cpp: the renderer's calls, drawn at once or kept (SdlPlatformOptions::drawWhenLookedAt).
+    std::vector<DrawStep> keptSteps;
+    bool keepsSteps() const;
+    void copy(SDL_Texture* t, const SDL_Rect* src, const SDL_Rect& dst, bool mirror);
+    void copyRotated(SDL_Texture* t, const SDL_FRect& dst, double degrees, bool mirror);
+    void box(const SDL_Rect& r, SDL_Color colour, SDL_BlendMode blend, bool filled);
+    void clear();
+    void keep(const DrawStep& step);
+    void draw(const DrawStep& step);
+    void drawKeptSteps();               // before the picture is read
+    void destroyTexture(SDL_Texture* t); // draws the kept steps first: they may use it
 
     // sdl_pictures.cpp
     SdlImage* image(int handle);

@@ -53,7 +53,7 @@ bool SdlPlatform::Impl::openFonts() {
 
 void SdlPlatform::Impl::closeFonts() {
     for (auto& [h, t] : texts)
-        SDL_DestroyTexture(t.texture);
+        destroyTexture(t.texture);
     texts.clear();
     for (TTF_Font* f : {bodyFont, edgeFont, proportionalBody, proportionalEdge})
         if (f) TTF_CloseFont(f);
@@ -93,7 +93,7 @@ CachedText* SdlPlatform::Impl::renderText(std::string_view text, Color colour, C
     if (texts.size() >= kTextCacheLimit) {
         for (auto i = texts.begin(); i != texts.end();) {
             if (i->second.lastFrame + 2 < frames) {
-                SDL_DestroyTexture(i->second.texture);
+                destroyTexture(i->second.texture);
                 i = texts.erase(i);
             } else {
                 ++i;
@@ -130,7 +130,7 @@ CachedText* SdlPlatform::Impl::renderText(std::string_view text, Color colour, C
     SDL_FreeSurface(composed);
     if (!tex) return nullptr;
     if (it != texts.end()) {
-        SDL_DestroyTexture(it->second.texture);
+        destroyTexture(it->second.texture);
         it->second = std::move(entry);
         return &it->second;
     }
@@ -167,8 +167,7 @@ void SdlPlatform::DrawText(int x, int y, std::string_view utf8, Color colour, Co
     if (!t) return;
     m.prepare(t->texture);
     const int shift = m.fontType == 1 ? kEdgePixels : 0;
-    const SDL_Rect dst{x - shift, y - shift, t->width, t->height};
-    SDL_RenderCopy(m.renderer, t->texture, nullptr, &dst);
+    m.copy(t->texture, nullptr, SDL_Rect{x - shift, y - shift, t->width, t->height}, false);
 }
 
 std::size_t SdlPlatform::cachedTexts() const {

@@ -213,8 +213,7 @@ void SdlPlatform::ShutdownPlatform() {
 void SdlPlatform::ClearScreen() {
     Impl& m = *impl_;
     if (!m.renderer) return;
-    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m.renderer);
+    m.clear();
 }
 
 void SdlPlatform::FlipScreen() {
@@ -246,7 +245,7 @@ void SdlPlatform::FlipScreen() {
         SDL_RenderPresent(m.renderer);
         SDL_SetRenderTarget(m.renderer, m.frame);
         m.frameShown();
-    } else {
+    } else if (!m.keepsSteps()) {
         SDL_RenderPresent(m.renderer);
     }
     if (m.options.virtualClock) m.advanceVirtual(16667);
@@ -276,6 +275,7 @@ SDL_Surface* SdlPlatform::Impl::readFrame() {
         SDL_CreateRGBSurfaceWithFormat(0, kGameWidth, kGameHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return nullptr;
     if (offscreen) {
+        drawKeptSteps();
         SDL_BlitSurface(offscreen, nullptr, shot, nullptr);
     } else if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) !=
                0) {

@@ -5,15 +5,25 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace lcq {
 namespace {
 
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 class SdlPlatformTest : public lcq::testing::GameFolderTest {
   protected:
-    std::unique_ptr<SdlPlatform> start(bool withSound = true) {
+    std::unique_ptr<SdlPlatform> start(bool withSound = true, bool drawWhenLookedAt = false) {
         SdlPlatformOptions o;
+        o.drawWhenLookedAt = drawWhenLookedAt;
         o.headless = true;
         o.virtualClock = true;
         o.scriptedInput = true;
@@ -62,6 +72,49 @@ TEST_F(SdlPlatformTest, DrawsPicturesKeyedOrOpaqueIntoTheScreenshot) {
     SDL_FreeSurface(loaded);
     p->DeleteAllImages();
     EXPECT_EQ(p->imageName(tile), "");
+}
+
+// Drawing kept until the picture is read gives the picture that drawing each frame at once gives:
+// blending, boxes, mirrored and rotated copies and texts, frames that do not clear first, a picture
+// deleted and another loaded in its slot between two frames, and a screenshot taken twice.
+TEST_F(SdlPlatformTest, DrawingKeptUntilLookedAtGivesTheSamePictures) {
+    writeBitmap("tile");
+    writeBitmap("other");
+    std::vector<std::string> shots[2];
+    for (const bool kept : {false, true}) {
+        auto p = start(false, kept);
+        int tile = p->LoadImage("DATA\\TILE");
+        ASSERT_GE(tile, 0);
+        const std::string prefix = kept ? "kept" : "direct";
+        for (int frame = 0; frame < 6; ++frame) {
+            if (frame % 3 != 2) p->ClearScreen(); // every third frame draws over the last
+            p->SetBlendMode(kBlendNone, 255);
+            p->DrawImageStretched(0, 0, 768, 480, tile, false);
+            p->DrawImageRect(10 + frame, 10, 0, 0, 4, 2, tile, true, frame % 2 == 1);
+            p->DrawImageRotated(100, 100, 8.0, 0.3f * float(frame), tile, true, frame == 4);
+            p->SetBlendMode(kBlendAlpha, 40 * frame);
+            p->DrawBox(30, 30, 200, 120, 0x3060c0, frame % 2 == 0);
+            p->DrawImageRect(50, 60, 0, 0, 4, 2, tile, false, false);
+            p->SetFontType(frame % 2);
+            p->DrawText(40 + frame, 200, "カードショップへ", 0xffffff, 0x202020);
+            p->FlipScreen();
+            if (frame == 3) {
+                p->DeleteAllImages(); // the kept steps of this frame still use the old picture
+                tile = p->LoadImage("DATA\\OTHER");
+                ASSERT_GE(tile, 0);
+            }
+            if (frame % 2 == 1) {
+                const std::string file = prefix + std::to_string(frame) + ".png";
+                ASSERT_TRUE(p->saveScreenshot(file));
+                ASSERT_TRUE(p->saveScreenshot(prefix + "again.png"));
+                shots[kept].push_back(readFile(file));
+                EXPECT_EQ(readFile(prefix + "again.png"), shots[kept].back());
+            }
+        }
+    }
+    ASSERT_EQ(shots[0].size(), 3u);
+    for (std::size_t i = 0; i < shots[0].size(); ++i)
+        EXPECT_TRUE(shots[0][i] == shots[1][i]) << "screenshot " << i << " differs";
 }
 
 TEST_F(SdlPlatformTest, TextIsRasterisedOnceAndDrawnFromTheCache) {

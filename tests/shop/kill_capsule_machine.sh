@@ -48,24 +48,33 @@ turns="$folder/turns.replay"
 
 read_probe() { "$probe" "$folder/DATA" | awk -v k="$1" '$1 == k { print $2 }'; }
 
-# How long this machine takes from the start to the first turn of the handle (in a throwaway copy),
-# so the kills land among the turns however fast the build is.
-mkdir "$folder/probe"
-cp -r "$template/." "$folder/probe/"
-cp -r "$base.data/." "$folder/probe/DATA/"
-head -n 19 "$turns" > "$folder/first.replay"
-started=$(date +%s%N)
-"$driver" --game-dir "$folder/probe" --seed 1 "$folder/first.replay" >/dev/null 2>&1
-first_turn_ms=$((($(date +%s%N) - started) / 1000000))
-echo "the first turn comes after $first_turn_ms ms"
+# How long this machine takes from the start to the first turn of the handle, and to the twentieth (in
+# throwaway copies), so the kills land among the first twenty turns however fast the build draws.
+probe_ms() { # probe_ms LINES: the milliseconds the first LINES of the turns take
+  rm -rf "$folder/probe"
+  mkdir "$folder/probe"
+  cp -r "$template/." "$folder/probe/"
+  cp -r "$base.data/." "$folder/probe/DATA/"
+  head -n "$1" "$turns" > "$folder/first.replay"
+  local started
+  started=$(date +%s%N)
+  "$driver" --game-dir "$folder/probe" --seed 1 "$folder/first.replay" >/dev/null 2>&1
+  echo $((($(date +%s%N) - started) / 1000000))
+}
+twentieth_turn_ms=$(probe_ms $((15 + 19 * 8 + 4)))
+first_turn_ms=$(probe_ms 19)
+echo "the first turn comes after $first_turn_ms ms, the twentieth after $twentieth_turn_ms ms"
 
 start_points=$(read_probe points)
 last_owned=$(read_probe owned)
 last_points=$start_points
 
-# A kill between the first turn and about as long again, when a dozen or more turns have passed.
+# A kill from a little before the first turn to the twentieth: the ten rounds spend at most about 200
+# of the fixture's 481 turns, and leave points for the three turns after them.
+earliest_ms=$((first_turn_ms * 3 / 4))
+window_ms=$((twentieth_turn_ms > earliest_ms ? twentieth_turn_ms - earliest_ms : 1))
 for round in $(seq 1 10); do
-  delay_ms=$((first_turn_ms * 3 / 4 + RANDOM % (first_turn_ms + 1)))
+  delay_ms=$((earliest_ms + RANDOM % (window_ms + 1)))
   "$driver" --game-dir "$folder" --seed "$round" "$turns" >/dev/null 2>&1 &
   pid=$!
   sleep "$(printf '%d.%03d' $((delay_ms / 1000)) $((delay_ms % 1000)))"

@@ -53,6 +53,7 @@ constexpr int kExitUsage = 2;
 
 struct Options {
     std::string gameDir;
+    std::string assetDir; // the pictures, sounds and texts, when not in the game folder
     std::uint32_t seed = 1;
     long long maxFrames = -1;
     std::string script;
@@ -75,7 +76,7 @@ struct Command {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: lcq-replay [--game-dir DIR] [--seed N] [--max-frames N] [--date YYYY-MM-DD] "
+                 "usage: lcq-replay [--game-dir DIR] [--assets DIR] [--seed N] [--max-frames N] [--date YYYY-MM-DD] "
                  "[--timing] [--record FILE] [--record-session FILE] [--no-render] [--kill-at-frame N] "
                  "[--kill-at-save-step N] [--speed 1|2|4] [--lang ja|en] [--window] SCRIPT\n");
 }
@@ -101,6 +102,10 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             auto v = value();
             if (!v) return std::nullopt;
             o.gameDir = *v;
+        } else if (a == "--assets") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            o.assetDir = *v;
         } else if (a == "--seed") {
             auto v = value();
             if (!v || !parseNumber(*v, n) || n < 0 || n > 0xffffffffll) return std::nullopt;
@@ -316,6 +321,8 @@ class Replay final : public lcq::replay::SoakHost {
         p.seed = o.seed;
         p.recordSounds = true;
         p.drawing = o.drawing;
+        // Only the screenshots are looked at: the frames between them are not drawn.
+        p.drawWhenLookedAt = true;
         return p;
     }
 
@@ -776,6 +783,9 @@ int main(int argc, char** argv) {
     if (!script) return kExitUsage;
     // Screenshots and state files are named relative to where the driver was started.
     const std::filesystem::path outputBase = std::filesystem::current_path();
+    // As the installed game does: pictures, sounds and texts from their folder, the saves in the game
+    // folder, which then needs no copy of them.
+    if (!options->assetDir.empty()) lcq::setAssetFolder(std::filesystem::absolute(options->assetDir));
     if (!options->gameDir.empty()) {
         std::error_code ec;
         std::filesystem::current_path(options->gameDir, ec);
