@@ -2,6 +2,7 @@
 // text's colour against the picture under the text's box has a contrast ratio of at least 3:1 (the
 // WCAG measure, from relative luminance), both against the box's mean luminance and at nearly every
 // pixel of the box. The texts, their places and colours are the screens' own; the pictures are ours.
+#include "contrast_ratio.h"
 #include "generated_set.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,7 @@
 namespace assetgen::testing {
 namespace {
 
-constexpr int kGameFontPixels = 19; // the game's font: a full-width character advances 19 pixels
 constexpr int kTextHeight = 20;
-constexpr double kMinRatio = 3.0;
 constexpr double kMaxShareBelow = 0.05; // sparkles and thin lines may dip under a few pixels
 
 constexpr Rgb kWhite{255, 255, 255}, kYellow{255, 235, 0}, kRed{255, 0, 0};
@@ -102,19 +101,6 @@ const TextBox kBoxes[] = {
     {"battle, arena stage",   "stg2",  "ブロックするキャラを選んで下さい",                      232, 230, kYellow},
 };
 // clang-format on
-
-double channel(int v) {
-    const double c = v / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(Rgb c) {
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
-double ratio(double a, double b) {
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 TEST(ContrastRatio, FollowsTheWcagFormula) {
     EXPECT_NEAR(ratio(luminance(kWhite), luminance({0, 0, 0})), 21.0, 1e-9);

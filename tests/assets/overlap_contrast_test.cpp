@@ -4,6 +4,7 @@
 // its face, a grey menu row against the dimmed battle and banner under it. Where cards overlap, each
 // card's name stays in view and nothing that tells one card from another lies under the showcase's
 // sold-out tag.
+#include "contrast_ratio.h"
 #include "generated_set.h"
 
 #include <gtest/gtest.h>
@@ -19,20 +20,6 @@ namespace assetgen::testing {
 namespace {
 
 constexpr int kScreenW = 768, kScreenH = 480;
-constexpr double kMinRatio = 3.0;
-
-double channel(int v) {
-    const double c = v / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(Rgb c) {
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
-double ratio(double a, double b) {
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 // The screen as the game composes it: pictures drawn in order, each with the alpha of its sprite
 // state (1 opaque, above 1 drawn with alpha 255 - state), magenta left out.
@@ -154,7 +141,6 @@ void PrintTo(const MenuRow& r, std::ostream* os) {
     *os << r.name;
 }
 
-constexpr int kGameFontPixels = 19;
 constexpr Rgb kGrey{150, 150, 150};
 
 // clang-format off

@@ -8,13 +8,13 @@
 namespace lcq {
 namespace {
 
-constexpr DeckCards kDeck{2, 3, 6, 9, 12, 18, 28, 1, 3, 7};
+constexpr DeckCards kAbilityDeck{2, 3, 6, 9, 12, 18, 28, 1, 3, 7};
 
 class AbilityTest : public testing::BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        enter(kDeck);
+        enter(kAbilityDeck);
         jumpTo(kStepAttackResolve, kPlayerSide, 4);
     }
 };

@@ -4,7 +4,7 @@
 namespace lcq {
 namespace {
 
-constexpr DeckCards kDeck{2, 3, 6, 9, 12, 18, 27, 1, 3, 7};
+constexpr DeckCards kAttackDeck{2, 3, 6, 9, 12, 18, 27, 1, 3, 7};
 
 class AttackTest : public testing::BattleTest {
   protected:
@@ -32,7 +32,7 @@ class AttackTest : public testing::BattleTest {
 };
 
 TEST_F(AttackTest, EqualBpDestroysBothAndPaysTheDefenderForItsBlocker) {
-    enter(kDeck);
+    enter(kAttackDeck);
     place(kPlayerSide, 0, 2, 1); // 700
     place(kComSide, 2, 3, 1);    // 700
     place(kPlayerSide, 1, 6);    // card 6 beside them: no when-destroyed ability in a tie
@@ -49,7 +49,7 @@ TEST_F(AttackTest, EqualBpDestroysBothAndPaysTheDefenderForItsBlocker) {
 }
 
 TEST_F(AttackTest, TheSurvivorGoesHomeTiredWithItsBpReset) {
-    enter(kDeck);
+    enter(kAttackDeck);
     place(kPlayerSide, 3, 3, 1); // 700
     place(kComSide, 0, 21);      // 400
     readyToResolve(kPlayerSide, 3, 0);
@@ -75,7 +75,7 @@ class LifeHit : public AttackTest, public ::testing::WithParamInterface<LifeHitC
 
 TEST_P(LifeHit, OnThePlayersLife) {
     const LifeHitCase c = GetParam();
-    enter(kDeck);
+    enter(kAttackDeck);
     place(kComSide, 0, 21);
     readyToResolve(kComSide, 0, kNoSlot);
     b().ap = {1, 1};
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LifeHit,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(AttackTest, TheComsLivesGoFromTheLeft) {
-    enter(kDeck);
+    enter(kAttackDeck);
     place(kPlayerSide, 0, 2);
     readyToResolve(kPlayerSide, 0, kNoSlot);
     b().life[kComSide] = 2;
@@ -112,7 +112,7 @@ TEST_F(AttackTest, TheComsLivesGoFromTheLeft) {
 }
 
 TEST_F(AttackTest, TheLossBannerComes51FramesAfterTheLastLife) {
-    enter(kDeck);
+    enter(kAttackDeck);
     place(kComSide, 0, 21);
     readyToResolve(kComSide, 0, kNoSlot);
     b().life[kPlayerSide] = 1;
@@ -142,7 +142,7 @@ class BothSidesOut : public AttackTest, public ::testing::WithParamInterface<Bot
 // The player's last character takes the COM's last one with it.
 TEST_P(BothSidesOut, MoreLifeWinsElseTheSideThatDidNotOpen) {
     const BothOutCase c = GetParam();
-    enter(kDeck);
+    enter(kAttackDeck);
     place(kPlayerSide, 0, 2, 1);
     place(kComSide, 0, 3, 1);
     readyToResolve(kPlayerSide, 0, 0);
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BothSidesOut,
                                            BothOutCase{2, 2, 3, false})); // the player did
 
 TEST_F(AttackTest, CardTwentySevensHitOnLifeKeepsTheTurnGoing) {
-    enter(kDeck);
+    enter(kAttackDeck);
     place(kPlayerSide, 0, 27, 1);
     readyToResolve(kPlayerSide, 0, kNoSlot);
     ASSERT_TRUE(runUntil([&] { return modal() == kPopupAbilityBanner; }));
@@ -173,7 +173,7 @@ TEST_F(AttackTest, CardTwentySevensHitOnLifeKeepsTheTurnGoing) {
 }
 
 TEST_F(AttackTest, AnOrdinaryHitOnLifeEndsTheTurnWithAnOk) {
-    enter(kDeck);
+    enter(kAttackDeck);
     place(kPlayerSide, 0, 2);
     readyToResolve(kPlayerSide, 0, kNoSlot);
     ASSERT_TRUE(runUntilStep(kStepForcedTurnEnd));
@@ -186,7 +186,7 @@ TEST_F(AttackTest, AnOrdinaryHitOnLifeEndsTheTurnWithAnOk) {
 }
 
 TEST_F(AttackTest, CardSixBeatenByAStrongerCardPowersUpCardTwelve) {
-    enter(kDeck);
+    enter(kAttackDeck);
     place(kPlayerSide, 0, 6, 1); // 600 at LV2
     place(kPlayerSide, 2, 12);   // 200
     place(kComSide, 1, 22, 1);   // 1000
@@ -205,7 +205,7 @@ TEST_F(AttackTest, CardSixBeatenByAStrongerCardPowersUpCardTwelve) {
 }
 
 TEST_F(AttackTest, TheApproachStopsAtTheBattlePositions) {
-    enter(kDeck);
+    enter(kAttackDeck);
     place(kPlayerSide, 0, 2);
     place(kPlayerSide, 1, 3);
     place(kComSide, 3, 21);

@@ -6,13 +6,13 @@
 namespace lcq {
 namespace {
 
-constexpr DeckCards kDeck{2, 3, 6, 9, 12, 18, 28, 1, 3, 7};
+constexpr DeckCards kInputDeck{2, 3, 6, 9, 12, 18, 28, 1, 3, 7};
 
 class InputTest : public testing::BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        enter(kDeck);
+        enter(kInputDeck);
         jumpTo(kStepMain, kPlayerSide, 3);
     }
     void clickPlate(int slot) {
@@ -292,7 +292,7 @@ TEST_F(BlockChoiceTest, AnEmergencySummonCostsThreeTimesAndCanBlock) {
 }
 
 TEST_F(InputTest, UndoingThePreparationTakesEveryCardBack) {
-    enter(kDeck);
+    enter(kInputDeck);
     ASSERT_TRUE(runUntilStep(kStepPreparation, 100));
     for (int k : {0, 1, 2, 3})
         clickHand(k);

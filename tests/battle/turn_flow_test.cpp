@@ -6,7 +6,7 @@ namespace {
 
 using testing::BattleTest;
 
-constexpr DeckCards kDeck{2, 3, 6, 9, 12, 18, 28, 1, 3, 7};
+constexpr DeckCards kTurnDeck{2, 3, 6, 9, 12, 18, 28, 1, 3, 7};
 
 struct RecoveryCase {
     int turnBefore, apBefore, bonus;
@@ -17,7 +17,7 @@ class ApRecovery : public BattleTest, public ::testing::WithParamInterface<Recov
 
 TEST_P(ApRecovery, AtTheActiveSidesTurnStartCappedAt99) {
     const RecoveryCase c = GetParam();
-    enter(kDeck);
+    enter(kTurnDeck);
     jumpTo(kStepTurnStart, kPlayerSide, c.turnBefore);
     b().ap[kPlayerSide] = c.apBefore;
     b().apRecoveryBonus[kPlayerSide] = c.bonus;
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Turns, ApRecovery,
                                            RecoveryCase{6, 120, 0, 99})); // above the cap after an item
 
 TEST_F(BattleTest, ATiredCardWithOneTurnLeftRecoversAtTheSecondTurnStart) {
-    enter(kDeck);
+    enter(kTurnDeck);
     jumpTo(kStepTurnStart, kPlayerSide, 3);
     place(kPlayerSide, 0, 2);
     place(kPlayerSide, 1, 3);
@@ -56,7 +56,7 @@ TEST_F(BattleTest, ATiredCardWithOneTurnLeftRecoversAtTheSecondTurnStart) {
 }
 
 TEST_F(BattleTest, TheAtFieldLastsUntilItsOwnSidesNextTurnStart) {
-    enter(kDeck);
+    enter(kTurnDeck);
     jumpTo(kStepTurnStart, kComSide, 3);
     b().atField = {1, 1};
     ASSERT_TRUE(runUntilStep(kStepComMain, 200));
@@ -65,7 +65,7 @@ TEST_F(BattleTest, TheAtFieldLastsUntilItsOwnSidesNextTurnStart) {
 }
 
 TEST_F(BattleTest, CardTwentyEightGrowsWhileReadyUpTo2000) {
-    enter(kDeck);
+    enter(kTurnDeck);
     jumpTo(kStepTurnStart, kPlayerSide, 3);
     place(kPlayerSide, 0, 28, 1);
     b().growthEnabled[kPlayerSide] = 1;
@@ -79,7 +79,7 @@ TEST_F(BattleTest, CardTwentyEightGrowsWhileReadyUpTo2000) {
 }
 
 TEST_F(BattleTest, CountersShowTwoDigitsAnd99BeyondThem) {
-    enter(kDeck);
+    enter(kTurnDeck);
     jumpTo(kStepMain);
     b().ap = {0, 142};
     b().turnCount = 7;
@@ -95,7 +95,7 @@ TEST_F(BattleTest, CountersShowTwoDigitsAnd99BeyondThem) {
 }
 
 TEST_F(BattleTest, TheCardsOfTheBattleFieldCarryTheirPlatesAndShadows) {
-    enter(kDeck);
+    enter(kTurnDeck);
     jumpTo(kStepMain);
     place(kPlayerSide, 3, 2);
     place(kComSide, 1, 21);

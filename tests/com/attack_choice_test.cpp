@@ -127,7 +127,7 @@ Draws cards25And16Alternating() {
     return draws + Draws{{3, 1}};
 }
 
-std::vector<AttackCase> pickCases() {
+std::vector<AttackCase> attackerPickCases() {
     return {
         // Specials of a level-6 COM.
         {"Special22", special(22, 1400), {}, 1},
@@ -231,9 +231,8 @@ TEST_P(AttackerPick, SendsTheRulesAttacker) {
     runAttackCase(GetParam(), pickComAttacker);
 }
 
-const auto caseName = [](const auto& info) { return info.param.name; };
 INSTANTIATE_TEST_SUITE_P(Rules, AttackChoice, ::testing::ValuesIn(attackCases()), caseName);
-INSTANTIATE_TEST_SUITE_P(Rules, AttackerPick, ::testing::ValuesIn(pickCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Rules, AttackerPick, ::testing::ValuesIn(attackerPickCases()), caseName);
 
 // The COM attacks again after every attack while it has AP and ready characters: a whole attack
 // phase spends one AP per attacker and ends when the characters or the AP run out.

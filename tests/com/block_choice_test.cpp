@@ -212,7 +212,7 @@ Pos randomBlock() {
     return Pos().level(3).attacker(0, 21);
 }
 
-std::vector<BlockCase> pickCases() {
+std::vector<BlockCase> blockerPickCases() {
     return {
         {"LastReadyCharacterAtOneLife",
          Pos().level(6).life(3, 1).com(0, 21, kLv1, kCardTired).com(1, 13).attacker(0, 21),
@@ -360,9 +360,8 @@ TEST_P(BlockerPick, ChoosesTheBlocker) {
     EXPECT_EQ(random.randomCalls, row.draws);
 }
 
-const auto caseName = [](const auto& info) { return info.param.name; };
 INSTANTIATE_TEST_SUITE_P(Rules, BlockChoice, ::testing::ValuesIn(blockCases()), caseName);
-INSTANTIATE_TEST_SUITE_P(Rules, BlockerPick, ::testing::ValuesIn(pickCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Rules, BlockerPick, ::testing::ValuesIn(blockerPickCases()), caseName);
 
 // An emergency summon never takes a slot that is not free: with a full field nothing is summoned.
 TEST(EmergencySummon, NeedsAFreeSlot) {

@@ -18,6 +18,9 @@ inline void PrintTo(const RandomCall& call, std::ostream* os) {
 
 namespace test {
 
+// A parameterised case's name in the test list: the case's own name.
+inline const auto caseName = [](const auto& info) { return info.param.name; };
+
 // The COM's fixed deck, as every battle deals it.
 inline constexpr std::array<int, kHandCards> kComDeck{21, 12, 2, 9, 13, 4, 1};
 

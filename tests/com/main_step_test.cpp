@@ -371,7 +371,6 @@ TEST_P(ItemChoice, PicksTheFirstItem) {
     expectChoice(GetParam(), chooseComItem);
 }
 
-const auto caseName = [](const auto& info) { return info.param.name; };
 INSTANTIATE_TEST_SUITE_P(Rules, SummonChoice, ::testing::ValuesIn(summonCases()), caseName);
 INSTANTIATE_TEST_SUITE_P(Rules, LevelUpChoice, ::testing::ValuesIn(levelUpCases()), caseName);
 INSTANTIATE_TEST_SUITE_P(Rules, ItemChoice, ::testing::ValuesIn(itemCases()), caseName);

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr DeckCards kStarterDeck{6, 2, 12, 14, 19, 21, 23, 1, 3, 6};
-constexpr std::array<std::int32_t, 7> kOpponents{3, 5, 8, 11, 14, 19, 24};
+constexpr std::array<std::int32_t, 7> kFixtureOpponents{3, 5, 8, 11, 14, 19, 24};
 
 void writeDecks(const fs::path& dir) {
     DeckLeaders leaders{};
@@ -57,7 +57,7 @@ const Fixture kFixtures[] = {
     {"deck_choice.data", writeDecks},
     {"bracket_eight.data",
      [](const fs::path& d) {
-         saveTournament(d, {2, 3, kOpponents, {1, 2, 1, 2, 1, 2, 0}});
+         saveTournament(d, {2, 3, kFixtureOpponents, {1, 2, 1, 2, 1, 2, 0}});
      }},
     {"bracket_four.data",
      [](const fs::path& d) {
@@ -69,7 +69,7 @@ const Fixture kFixtures[] = {
      }},
     {"victory.data",
      [](const fs::path& d) {
-         saveTournament(d, {0, 4, kOpponents, {1, 1, 2, 1, 1, 2, 1}});
+         saveTournament(d, {0, 4, kFixtureOpponents, {1, 1, 2, 1, 1, 2, 1}});
          writeDecks(d);
      }},
     {"result_learning.data", [](const fs::path& d) { writeStats(d, 3, 7); }},
@@ -77,12 +77,12 @@ const Fixture kFixtures[] = {
     {"soak_flow.data",
      [](const fs::path& d) {
          writeDecks(d);
-         saveTournament(d, {2, 1, kOpponents, {}});
+         saveTournament(d, {2, 1, kFixtureOpponents, {}});
      }},
     {"result_tournament.data",
      [](const fs::path& d) {
          writeStats(d, 0, 0);
-         saveTournament(d, {2, 1, kOpponents, {}});
+         saveTournament(d, {2, 1, kFixtureOpponents, {}});
      }},
     {"practice_match.data",
      [](const fs::path& d) {

@@ -121,7 +121,7 @@ void pushButton(Uint8 button, bool down, int x, int y) {
 }
 
 // What happens between two frames, and where the game reads the mouse on the next two.
-struct PointerCase {
+struct PressCase {
     const char* name;
     void (*between)();
     int x1, y1; // the frame after the events
@@ -129,7 +129,7 @@ struct PointerCase {
 };
 
 TEST_F(SdlInputTest, OnTheFrameOfAPressTheMouseIsWhereTheButtonWentDown) {
-    const PointerCase cases[] = {
+    const PressCase cases[] = {
         {"moved and pressed where it stops",
          [] { pushMotion(300, 200), pushButton(SDL_BUTTON_LEFT, true, 300, 200); }, 300, 200, 300, 200},
         {"pressed, then moved on before the frame",
@@ -148,7 +148,7 @@ TEST_F(SdlInputTest, OnTheFrameOfAPressTheMouseIsWhereTheButtonWentDown) {
          10, 20, 40, 50},
         {"only moved", [] { pushMotion(250, 260); }, 250, 260, 250, 260},
     };
-    for (const PointerCase& c : cases) {
+    for (const PressCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto p = start();
         pushMotion(5, 5);

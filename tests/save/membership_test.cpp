@@ -16,15 +16,8 @@ namespace lcq {
 namespace {
 
 using testing::Bytes;
+using testing::memberStats;
 using testing::repeated;
-
-// Registration's statistics: seven characters and three items owned, nothing else yet.
-Bytes memberStats() {
-    Bytes bytes(50, 0);
-    bytes[29] = 7;
-    bytes[30] = 3;
-    return bytes;
-}
 
 struct ProfileCase {
     const char* name;

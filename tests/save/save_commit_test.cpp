@@ -20,15 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Bytes;
+using testing::memberStats;
 using testing::repeated;
 using Files = std::map<std::string, Bytes>;
-
-Bytes memberStats() {
-    Bytes bytes(50, 0);
-    bytes[29] = 7;
-    bytes[30] = 3;
-    return bytes;
-}
 
 struct ActionCase {
     const char* name;

@@ -46,6 +46,14 @@ class DataFolderTest : public ::testing::Test {
 };
 
 // n copies of a byte.
+// Registration's statistics: seven characters and three items owned, nothing else yet.
+inline Bytes memberStats() {
+    Bytes bytes(50, 0);
+    bytes[29] = 7;
+    bytes[30] = 3;
+    return bytes;
+}
+
 inline Bytes repeated(const std::size_t n, const std::uint8_t byte) {
     return Bytes(n, byte);
 }

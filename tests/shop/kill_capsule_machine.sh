@@ -34,7 +34,7 @@ turns="$folder/turns.replay"
   echo "frames 1"
   echo "click 140 250"
   echo "until scene 36"
-  for _ in $(seq 1 300); do
+  for _ in $(seq 1 20); do # twenty turns a round: ten rounds cannot spend the fixture's 481
     echo "until step 1"
     echo "move 670 300"
     echo "frames 1"
@@ -69,8 +69,9 @@ start_points=$(read_probe points)
 last_owned=$(read_probe owned)
 last_points=$start_points
 
-# A kill from a little before the first turn to the twentieth: the ten rounds spend at most about 200
-# of the fixture's 481 turns, and leave points for the three turns after them.
+# A kill from a little before the first turn to the twentieth and last of the round's turns; however
+# the machine's load changes between the probes and the rounds, the ten rounds spend at most 200 of the
+# fixture's 481 turns and leave points for the three turns after them.
 earliest_ms=$((first_turn_ms * 3 / 4))
 window_ms=$((twentieth_turn_ms > earliest_ms ? twentieth_turn_ms - earliest_ms : 1))
 for round in $(seq 1 10); do

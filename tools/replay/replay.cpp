@@ -394,11 +394,13 @@ class Replay final : public lcq::replay::SoakHost {
         return "";
     }
 
-    json state() {
+    // The state, or with a dotted path only the member the path starts in.
+    json state(const std::string& path = {}) {
         collectSounds();
         return lcq::replay::gameStateJson(
             *game_, sdl_, rec_, sounds_,
-            {frames_, (long long)sdl_.GetMillis(), running_, (long long)sdl_.wallMillis()});
+            {frames_, (long long)sdl_.GetMillis(), running_, (long long)sdl_.wallMillis()},
+            std::string_view(path).substr(0, path.find('.')));
     }
 
     int fail(const Command& c, const std::string& why) {
@@ -493,7 +495,7 @@ class Replay final : public lcq::replay::SoakHost {
             for (std::size_t i = 3; i < w.size(); ++i)
                 text += " " + w[i];
             const json expected = json::accept(text) ? json::parse(text) : json(text);
-            const json now = state();
+            const json now = state(w[1]);
             const json* actual = lookUp(now, w[1]);
             if (!actual && expected.is_null()) return kExitOk; // an absent value counts as null
             if (!actual) return fail(c, "expect " + w[1] + ": no such value in the state");
@@ -502,7 +504,7 @@ class Replay final : public lcq::replay::SoakHost {
             if (!equal) return fail(c, "expect " + w[1] + " " + text + ": it is " + actual->dump());
         } else if (op == "print") {
             if (w.size() != 2) return bad(c, "print PATH");
-            const json now = state();
+            const json now = state(w[1]);
             const json* value = lookUp(now, w[1]);
             std::printf("%s\n", value ? value->dump().c_str() : "null");
         } else if (op == "expect-bytes") {
@@ -625,7 +627,7 @@ class Replay final : public lcq::replay::SoakHost {
         if (w.size() == 4 && (!parseNumber(w[3], max) || max < 0)) return "bad";
         const json expected = json::accept(w[2]) ? json::parse(w[2]) : json(w[2]);
         for (long long i = 0;; ++i) {
-            const json now = state();
+            const json now = state(w[1]);
             const json* actual = lookUp(now, w[1]);
             if (actual && *actual == expected) return {};
             if (i >= max || !frame())

@@ -52,72 +52,87 @@ json tournamentJson(const TournamentRecord& t) {
 } // namespace
 
 json gameStateJson(const Game& g, const SdlPlatform& sdl, const RecordingPlatform& rec,
-                   const std::vector<StartedSound>& sounds, const FrameInfo& info) {
-    json texts = json::array();
-    for (const DrawnText& t : rec.texts())
-        texts.push_back({{"x", t.x},
-                         {"y", t.y},
-                         {"text", t.text},
-                         {"colour", rgb(t.colour)},
-                         {"edge", rgb(t.edge)},
-                         {"fontType", t.fontType}});
-    json boxes = json::array();
-    for (const DrawnBox& b : rec.boxes())
-        boxes.push_back({{"x1", b.x1},
-                         {"y1", b.y1},
-                         {"x2", b.x2},
-                         {"y2", b.y2},
-                         {"colour", rgb(b.colour)},
-                         {"filled", b.filled}});
-    json played = json::array();
-    for (const StartedSound& s : sounds)
-        played.push_back({{"file", s.file}, {"playType", s.playType}});
-    json randomCalls = json::array();
-    for (const auto& [argument, result] : rec.randomCalls())
-        randomCalls.push_back({argument, result});
-    const std::string musicFile = g.audio.bgmState > 0 ? sdl.soundName(g.audio.bgmHandle) : std::string();
-    json areas = json::array();
-    for (const ClickArea& a : sdl.clickAreas())
-        areas.push_back({a.x, a.y, a.width, a.height});
-
-    return json{
-        {"frame", info.frame},
-        {"running", info.running},
-        {"millis", info.millis},
-        {"wallMillis", info.wallMillis},
-        {"settings",
-         {{"speed", g.comfort.speed},
-          {"hints", g.comfort.hints},
-          {"language", std::string(lcq::languageCode(g.texts.language()))}}},
-        {"scene", g.shell.currentScene},
-        {"step", g.shell.sceneStep},
-        {"modal", g.shell.modalState},
-        {"counter", g.shell.sceneCounter},
-        {"shell", shellJson(g)},
-        {"pad",
-         {{"connected", sdl.padState().connected}, {"pointer", sdl.padState().pointer}, {"areas", areas}}},
-        {"message",
-         {{"messageNumber", g.message.messageNumber},
-          {"blinkState", g.message.blinkState},
-          {"messageValue", g.message.messageValue},
-          {"blinkCounter", g.message.blinkCounter}}},
-        {"returnToShop", g.frontEnd.returnToShop},
-        {"shopVisitor", g.shopVisitor},
-        {"profile", profileJson(g)},
-        {"deckLeaders", g.deckLeaders},
-        {"tournament", tournamentJson(g.tournament)},
-        {"battle", battleJson(g)},
-        {"shop", shopJson(g)},
-        {"editor", editorJson(g)},
-        {"result", resultJson(g)},
-        {"randomCalls", randomCalls},
-        {"sprites", spritesJson(g.sprites, sdl)},
-        {"texts", texts},
-        {"boxes", boxes},
-        {"sounds", played},
-        {"music",
-         {{"state", g.audio.bgmState}, {"file", musicFile.empty() ? json(nullptr) : json(musicFile)}}},
+                   const std::vector<StartedSound>& sounds, const FrameInfo& info, std::string_view only) {
+    json j = json::object();
+    // Each member is made only when it is asked for: `until` reads one member every frame.
+    auto add = [&](const char* name, auto make) {
+        if (only.empty() || only == name) j[name] = make();
     };
+    add("frame", [&] { return json(info.frame); });
+    add("running", [&] { return json(info.running); });
+    add("millis", [&] { return json(info.millis); });
+    add("wallMillis", [&] { return json(info.wallMillis); });
+    add("settings", [&] {
+        return json{{"speed", g.comfort.speed},
+                    {"hints", g.comfort.hints},
+                    {"language", std::string(lcq::languageCode(g.texts.language()))}};
+    });
+    add("scene", [&] { return json(g.shell.currentScene); });
+    add("step", [&] { return json(g.shell.sceneStep); });
+    add("modal", [&] { return json(g.shell.modalState); });
+    add("counter", [&] { return json(g.shell.sceneCounter); });
+    add("shell", [&] { return shellJson(g); });
+    add("pad", [&] {
+        json areas = json::array();
+        for (const ClickArea& a : sdl.clickAreas())
+            areas.push_back({a.x, a.y, a.width, a.height});
+        return json{{"connected", sdl.padState().connected}, {"pointer", sdl.padState().pointer}, {"areas", areas}};
+    });
+    add("message", [&] {
+        return json{{"messageNumber", g.message.messageNumber},
+                    {"blinkState", g.message.blinkState},
+                    {"messageValue", g.message.messageValue},
+                    {"blinkCounter", g.message.blinkCounter}};
+    });
+    add("returnToShop", [&] { return json(g.frontEnd.returnToShop); });
+    add("shopVisitor", [&] { return json(g.shopVisitor); });
+    add("profile", [&] { return profileJson(g); });
+    add("deckLeaders", [&] { return json(g.deckLeaders); });
+    add("tournament", [&] { return tournamentJson(g.tournament); });
+    add("battle", [&] { return battleJson(g); });
+    add("shop", [&] { return shopJson(g); });
+    add("editor", [&] { return editorJson(g); });
+    add("result", [&] { return resultJson(g); });
+    add("randomCalls", [&] {
+        json randomCalls = json::array();
+        for (const auto& [argument, result] : rec.randomCalls())
+            randomCalls.push_back({argument, result});
+        return randomCalls;
+    });
+    add("sprites", [&] { return spritesJson(g.sprites, sdl); });
+    add("texts", [&] {
+        json texts = json::array();
+        for (const DrawnText& t : rec.texts())
+            texts.push_back({{"x", t.x},
+                             {"y", t.y},
+                             {"text", t.text},
+                             {"colour", rgb(t.colour)},
+                             {"edge", rgb(t.edge)},
+                             {"fontType", t.fontType}});
+        return texts;
+    });
+    add("boxes", [&] {
+        json boxes = json::array();
+        for (const DrawnBox& b : rec.boxes())
+            boxes.push_back({{"x1", b.x1},
+                             {"y1", b.y1},
+                             {"x2", b.x2},
+                             {"y2", b.y2},
+                             {"colour", rgb(b.colour)},
+                             {"filled", b.filled}});
+        return boxes;
+    });
+    add("sounds", [&] {
+        json played = json::array();
+        for (const StartedSound& s : sounds)
+            played.push_back({{"file", s.file}, {"playType", s.playType}});
+        return played;
+    });
+    add("music", [&] {
+        const std::string musicFile = g.audio.bgmState > 0 ? sdl.soundName(g.audio.bgmHandle) : std::string();
+        return json{{"state", g.audio.bgmState}, {"file", musicFile.empty() ? json(nullptr) : json(musicFile)}};
+    });
+    return j;
 }
 
 } // namespace lcq::replay

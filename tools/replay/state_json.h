@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string_view>
 #include <vector>
 
 namespace lcq {
@@ -20,7 +21,9 @@ struct FrameInfo {
     long long wallMillis = 0; // the wall clock: the game's time divided by the pace
 };
 
+// The whole state, or with `only` the one member of that name (an empty object when there is none).
 nlohmann::json gameStateJson(const Game& g, const SdlPlatform& sdl, const RecordingPlatform& rec,
-                             const std::vector<StartedSound>& sounds, const FrameInfo& info);
+                             const std::vector<StartedSound>& sounds, const FrameInfo& info,
+                             std::string_view only = {});
 
 } // namespace lcq::replay
