@@ -13,45 +13,43 @@ namespace {
 // Steps kept beyond this are drawn at once, so that a game that never clears cannot hoard memory.
 constexpr std::size_t kKeptStepsLimit = 65536;
 
+// A copy of `t` as its blend mode and alpha stand now: a kept step draws as the texture was then.
+DrawStep textureStep(DrawStep::Kind kind, SDL_Texture* t, bool mirror) {
+    DrawStep step{kind};
+    step.texture = t;
+    step.mirror = mirror;
+    SDL_GetTextureBlendMode(t, &step.blend);
+    SDL_GetTextureAlphaMod(t, &step.colour.a);
+    return step;
+}
+
 } // namespace
 
 bool SdlPlatform::Impl::keepsSteps() const {
     return options.drawWhenLookedAt && offscreen;
 }
 
-void SdlPlatform::Impl::keep(const DrawStep& step) {
+void SdlPlatform::Impl::take(const DrawStep& step) {
+    if (!keepsSteps()) return draw(step);
+    if (step.kind == DrawStep::kClear) keptSteps.clear();
     if (keptSteps.size() >= kKeptStepsLimit) drawKeptSteps();
     keptSteps.push_back(step);
 }
 
 void SdlPlatform::Impl::copy(SDL_Texture* t, const SDL_Rect* src, const SDL_Rect& dst, bool mirror) {
-    DrawStep step{DrawStep::kCopy};
-    step.texture = t;
+    DrawStep step = textureStep(DrawStep::kCopy, t, mirror);
     step.wholeSource = src == nullptr;
     if (src) step.src = *src;
     step.dst = dst;
-    step.mirror = mirror;
-    SDL_GetTextureBlendMode(t, &step.blend);
-    SDL_GetTextureAlphaMod(t, &step.colour.a);
-    if (keepsSteps())
-        keep(step);
-    else
-        draw(step);
+    take(step);
 }
 
 void SdlPlatform::Impl::copyRotated(SDL_Texture* t, const SDL_FRect& dst, double degrees, bool mirror) {
-    DrawStep step{DrawStep::kRotated};
-    step.texture = t;
+    DrawStep step = textureStep(DrawStep::kRotated, t, mirror);
     step.wholeSource = true;
     step.rotatedDst = dst;
     step.degrees = degrees;
-    step.mirror = mirror;
-    SDL_GetTextureBlendMode(t, &step.blend);
-    SDL_GetTextureAlphaMod(t, &step.colour.a);
-    if (keepsSteps())
-        keep(step);
-    else
-        draw(step);
+    take(step);
 }
 
 void SdlPlatform::Impl::box(const SDL_Rect& r, SDL_Color colour, SDL_BlendMode blend, bool filled) {
@@ -59,20 +57,11 @@ void SdlPlatform::Impl::box(const SDL_Rect& r, SDL_Color colour, SDL_BlendMode b
     step.dst = r;
     step.colour = colour;
     step.blend = blend;
-    if (keepsSteps())
-        keep(step);
-    else
-        draw(step);
+    take(step);
 }
 
 void SdlPlatform::Impl::clear() {
-    const DrawStep step{DrawStep::kClear};
-    if (keepsSteps()) {
-        keptSteps.clear();
-        keep(step);
-    } else {
-        draw(step);
-    }
+    take(DrawStep{DrawStep::kClear});
 }
 
 void SdlPlatform::Impl::draw(const DrawStep& s) {

@@ -208,7 +208,7 @@ struct SdlPlatform::Impl {
     void copyRotated(SDL_Texture* t, const SDL_FRect& dst, double degrees, bool mirror);
     void box(const SDL_Rect& r, SDL_Color colour, SDL_BlendMode blend, bool filled);
     void clear();
-    void keep(const DrawStep& step);
+    void take(const DrawStep& step); // drawn at once, or kept
     void draw(const DrawStep& step);
     void drawKeptSteps();               // before the picture is read
     void destroyTexture(SDL_Texture* t); // draws the kept steps first: they may use it
