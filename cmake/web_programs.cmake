@@ -23,5 +23,8 @@ target_link_options(lcq-replay PRIVATE ${LCQ_WEB_COMMON_LINK_OPTIONS}
   -sENVIRONMENT=node
   -sNODERAWFS=1
   -sINITIAL_MEMORY=134217728
-  --pre-js ${CMAKE_SOURCE_DIR}/tools/replay/node_sound_device.js)
+  --pre-js ${CMAKE_SOURCE_DIR}/tools/replay/node_sound_device.js
+  # The driver's code is compiled optimised as the game's is; linked without wasm-opt's whole-program
+  # passes it plays its replays as fast, and links in 2 s instead of 30 s of every clean build.
+  -O1)
 set_property(TARGET lcq-replay APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/replay/node_sound_device.js)

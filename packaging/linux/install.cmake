@@ -46,7 +46,7 @@ install(FILES ${LCQ_PACKAGING_OUT}/${LCQ_APP_ID}.metainfo.xml DESTINATION ${CMAK
 install(FILES ${LCQ_PACKAGING_OUT}/lcq.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${LCQ_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${LCQ_PACKAGE_NAME})
 
-# The Debian package: ./package deb, or cpack --config build/CPackConfig.cmake (CPack needs dpkg-dev and file).
+# The Debian package: ./package deb, or cpack --config build/CPackConfig.cmake (CPack needs dpkg-dev).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${LCQ_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -68,9 +68,11 @@ under ~/.local/share/luminous-card-quest/.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The font every text of the game is drawn in; dpkg-shlibdeps adds the libraries.
+# The font every text of the game is drawn in; dpkg-shlibdeps adds the libraries the program links
+# (package_depends.cmake.in).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+file(GENERATE OUTPUT ${LCQ_PACKAGING_OUT}/package_depends.cmake INPUT ${LCQ_PACKAGING_DIR}/package_depends.cmake.in)
+set(CPACK_PROJECT_CONFIG_FILE ${LCQ_PACKAGING_OUT}/package_depends.cmake)
 # zstd packs the 90 MB of pictures and sounds several times faster than xz, for a slightly larger
 # package; Debian 12's dpkg reads it.
 set(CPACK_DEBIAN_COMPRESSION_TYPE zstd)

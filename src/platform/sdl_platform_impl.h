@@ -164,6 +164,7 @@ struct SdlPlatform::Impl {
 
     // Sounds (sdl_sound.cpp).
     bool audioOpen = false;
+    int mixBytesPerSecond = 0; // of the mixer as the device opened it, which may differ from the rate asked
     std::vector<SdlSound> sounds;
     Mix_Chunk* fileSlotChunk = nullptr;
     std::array<bool, kSoundChannels> looping{}; // the channel plays a loop (music), not an effect
@@ -194,7 +195,7 @@ struct SdlPlatform::Impl {
     std::uint64_t inputFrames = 0; // frames of input read
     int pictureScale = 1;          // the web window's multiple of 768x480
     double nextFrameDue = 0;       // the web page's clock when the next frame may be shown
-    SdlPad pad; // sdl_pad.cpp
+    SdlPad pad;                    // sdl_pad.cpp
 
     // sdl_window.cpp
     SDL_Rect letterbox() const;
@@ -210,7 +211,7 @@ struct SdlPlatform::Impl {
     void clear();
     void take(const DrawStep& step); // drawn at once, or kept
     void draw(const DrawStep& step);
-    void drawKeptSteps();               // before the picture is read
+    void drawKeptSteps();                // before the picture is read
     void destroyTexture(SDL_Texture* t); // draws the kept steps first: they may use it
 
     // sdl_pictures.cpp
@@ -232,6 +233,7 @@ struct SdlPlatform::Impl {
     // sdl_sound.cpp
     void openAudio();
     void closeAudio();
+    std::int64_t playMicros(const Mix_Chunk* chunk) const; // how long a loaded sound plays
     SdlSound* sound(int handle);
     // The game waits for a sound to end; at a faster pace the wait ends after the sound's length in
     // the game's time and the sound plays on (its pitch is not changed).

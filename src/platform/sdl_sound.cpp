@@ -14,18 +14,34 @@ namespace {
 constexpr std::size_t kSoundLogLimit = 4096;
 constexpr int kFileSlotChannel = 0; // PlaySoundFile's one shared slot
 
+// Every sound of the game folder is made at 22050 Hz (tools/soundgen), so the mixer asks for that rate:
+// a sound then loads as it is stored, where mixing at 44100 Hz first resampled it (about 150 ms for each
+// song, at every change of music), and the system's sound server converts the mixed output. 512 samples
+// keep the delay of 1024 at 44100 Hz (23 ms). A device may still choose its own rate (a browser's), and
+// the mixer then converts each sound as it loads.
+constexpr int kMixRate = 22050;
+constexpr int kMixBufferSamples = 512;
+
 } // namespace
 
 // No sound device means silent play, not a failure.
 void SdlPlatform::Impl::openAudio() {
     if (options.sound && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+        Mix_OpenAudio(kMixRate, AUDIO_S16SYS, 2, kMixBufferSamples) == 0) {
         audioOpen = true;
+        int rate = kMixRate, channels = 2;
+        Uint16 format = AUDIO_S16SYS;
+        Mix_QuerySpec(&rate, &format, &channels);
+        mixBytesPerSecond = rate * channels * int(SDL_AUDIO_BITSIZE(format) / 8);
         Mix_AllocateChannels(kSoundChannels);
         Mix_ReserveChannels(1);
     } else {
         std::fprintf(stderr, "lcq: no sound device, playing silently (%s)\n", SDL_GetError());
     }
+}
+
+std::int64_t SdlPlatform::Impl::playMicros(const Mix_Chunk* chunk) const {
+    return std::int64_t(chunk->alen) * 1000000 / mixBytesPerSecond;
 }
 
 void SdlPlatform::Impl::closeAudio() {
@@ -121,7 +137,7 @@ void SdlPlatform::PlaySound(int handle, int playType, bool) {
     else
         m.balanceEffects();
     if (playType != kPlayWait) return;
-    const std::int64_t length = std::int64_t(s->chunk->alen) * 1000000 / (44100 * 4);
+    const std::int64_t length = m.playMicros(s->chunk);
     if (m.options.virtualClock) {
         m.advanceVirtual(length);
         Mix_HaltChannel(channel);
@@ -149,7 +165,7 @@ void SdlPlatform::PlaySoundFile(std::string_view path, int playType) {
     else
         m.balanceEffects();
     if (playType != kPlayWait) return;
-    const std::int64_t length = std::int64_t(m.fileSlotChunk->alen) * 1000000 / (44100 * 4);
+    const std::int64_t length = m.playMicros(m.fileSlotChunk);
     if (m.options.virtualClock) {
         m.advanceVirtual(length);
         Mix_HaltChannel(kFileSlotChannel);

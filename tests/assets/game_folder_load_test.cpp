@@ -1,5 +1,6 @@
 // Every picture of the built game folder loads through the game's loader, keeps its two-space
 // header afterwards, and every sound loads through the sound service.
+#include "build_paths.h"
 #include "engine/assets.h"
 #include "platform/sdl_platform.h"
 
@@ -24,7 +25,7 @@ class GameFolderLoadTest : public ::testing::Test {
         std::string pattern = (fs::temp_directory_path() / "lcq-folder-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
-        fs::copy(LCQ_GAME_DIR, folder_, fs::copy_options::recursive);
+        fs::copy(lcq::testing::gameFolderTemplate(), folder_, fs::copy_options::recursive);
         fs::current_path(folder_);
         SdlPlatformOptions o;
         o.headless = true;

@@ -1,5 +1,6 @@
 // The save files beside the editor's replay scripts are the ones the save layer writes for the
 // fixtures of editor_fixture.h. Run with LCQ_REFRESH_FIXTURES=1 to rewrite them after a change.
+#include "build_paths.h"
 #include "editor_fixture.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ TEST_P(ReplayFixtureTest, KeptFilesAreTheSaveLayersOwn) {
     const fs::path made = folder / "made";
     fs::create_directories(made);
     GetParam().write(made);
-    const fs::path kept = fs::path(LCQ_EDITOR_TESTS_DIR) / GetParam().folder;
+    const fs::path kept = lcq::testing::checkoutPath("tests/editor") / GetParam().folder;
     if (std::getenv("LCQ_REFRESH_FIXTURES")) {
         fs::remove_all(kept);
         fs::create_directories(kept);

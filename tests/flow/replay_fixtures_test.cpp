@@ -1,6 +1,7 @@
 // The save files the replay scripts start from (the folders beside them, named like the scripts) are
 // made by the save layer's own functions. This test makes them afresh and compares them with the
 // checked-in files; LCQ_REFRESH_FIXTURES=1 writes them instead, after a change on purpose.
+#include "build_paths.h"
 #include "save/save_data.h"
 #include "save/save_formats.h"
 
@@ -117,7 +118,7 @@ std::vector<char> contents(const fs::path& file) {
 class ReplayFixtures : public ::testing::TestWithParam<Fixture> {};
 
 TEST_P(ReplayFixtures, AreTheSaveLayersOwnFiles) {
-    const fs::path checkedIn = fs::path(LCQ_FLOW_TEST_DIR) / GetParam().folder;
+    const fs::path checkedIn = lcq::testing::checkoutPath("tests/flow") / GetParam().folder;
     const char* refresh = std::getenv("LCQ_REFRESH_FIXTURES");
     if (refresh && std::string(refresh) == "1") {
         fs::remove_all(checkedIn);

@@ -1,4 +1,5 @@
 #include "kill_harness.h"
+#include "build_paths.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -83,7 +84,8 @@ void KillHarness::makeFolder(const fs::path& folder) const {
     std::error_code ec;
     fs::remove_all(folder, ec);
     fs::create_directories(folder);
-    fs::copy(LCQ_GAME_DIR, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(lcq::testing::gameFolderTemplate(), folder,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::path fixture = script_;
     fixture.replace_extension(".data");
     if (fs::exists(fixture))
@@ -96,7 +98,7 @@ void KillHarness::startAgain() {
 }
 
 DriverRun KillHarness::restart() {
-    return runIn(folder_, {"--no-render"}, fs::path(LCQ_KILL_TEST_DIR) / "start.replay");
+    return runIn(folder_, {"--no-render"}, lcq::testing::checkoutPath("tests/kill") / "start.replay");
 }
 
 bool KillHarness::measure(long long& frames, long long& saveSteps) {
@@ -130,8 +132,8 @@ DriverRun KillHarness::run(const KillPoint& kill, std::uint32_t gameSeed, const 
 
 DriverRun KillHarness::runIn(const fs::path& folder, const std::vector<std::string>& options,
                              const fs::path& script) const {
-    std::vector<std::string> words = {LCQ_REPLAY_DRIVER, "--game-dir", folder.string(), "--date",
-                                      "2013-10-05"};
+    std::vector<std::string> words = {lcq::testing::replayDriver().string(), "--game-dir", folder.string(),
+                                      "--date", "2013-10-05"};
     words.insert(words.end(), options.begin(), options.end());
     words.push_back(script.string());
     std::vector<char*> argv;

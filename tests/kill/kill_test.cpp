@@ -9,6 +9,7 @@
 // LCQ_KILL_SEED repeats a run's kill points; LCQ_KILL_ROUNDS sets the kills per scenario.
 #include "kill_harness.h"
 
+#include "build_paths.h"
 #include "cards/catalogue.h"
 #include "fixture_folder.h"
 #include "save/save_data.h"
@@ -162,7 +163,7 @@ const Scenario kScenarios[] = {
 // clang-format on
 
 fs::path scriptOf(const Scenario& s) {
-    return fs::path(LCQ_KILL_TEST_DIR) / (std::string(s.name) + ".replay");
+    return lcq::testing::checkoutPath("tests/kill") / (std::string(s.name) + ".replay");
 }
 
 class KillTest : public ::testing::TestWithParam<Scenario> {};
@@ -228,7 +229,7 @@ void writeMusicSwitchedOff(const fs::path& dir) {
 }
 
 fs::path registrationScript() {
-    return fs::path(LCQ_KILL_TEST_DIR) / "registration.replay";
+    return lcq::testing::checkoutPath("tests/kill") / "registration.replay";
 }
 
 TEST(KillEveryStepTest, ARegistrationIsKeptWholeOrNotAtAll) {

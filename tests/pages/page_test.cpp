@@ -1,4 +1,5 @@
 // The manual pages h01..h19 and the battle help pages help01..help05.
+#include "build_paths.h"
 #include "cards/message_catalogue.h"
 #include "pages_layout.h"
 #include "words.h"
@@ -75,7 +76,7 @@ TEST_P(Page, CalloutNumbersMatchThePicturesNumberedParts) {
 // fits its column (drawing throws when a text does not fit).
 TEST_P(Page, TheEnglishPageKeepsTheNumbersAndFits) {
     lcq::MessageCatalogue catalogue;
-    ASSERT_TRUE(catalogue.readFile(LCQ_ENGLISH_TEXTS));
+    ASSERT_TRUE(catalogue.readFile(lcq::testing::gameFolderTemplate() / "LANG" / "en.mo"));
     lcq::Texts texts;
     texts.setLanguage(lcq::Language::kEnglish, std::move(catalogue));
     const PageText& page = textOf(GetParam());

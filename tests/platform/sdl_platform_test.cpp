@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -198,6 +200,58 @@ TEST_F(SdlPlatformTest, MissingFontIsReportedAndStartFails) {
 
 namespace lcq {
 namespace {
+
+// A 16-bit PCM WAV file of silence: `frames` frames at `rate` Hz with `channels` channels.
+void writeSilentWav(const std::filesystem::path& file, int rate, int channels, int frames) {
+    const std::uint32_t dataBytes = std::uint32_t(frames * channels * 2);
+    std::string b;
+    const auto put = [&b](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.push_back(char((v >> (8 * i)) & 0xff));
+    };
+    b += "RIFF";
+    put(36 + dataBytes, 4);
+    b += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2); // PCM
+    put(std::uint32_t(channels), 2);
+    put(std::uint32_t(rate), 4);
+    put(std::uint32_t(rate * channels * 2), 4);
+    put(std::uint32_t(channels * 2), 2);
+    put(16, 2);
+    b += "data";
+    put(dataBytes, 4);
+    b.append(dataBytes, '\0');
+    std::ofstream(file, std::ios::binary) << b;
+}
+
+// A sound the game waits for holds the game's clock for the sound's own length, whatever its rate and
+// the rate the mixer runs at.
+TEST_F(SdlPlatformTest, AWaitedSoundLastsItsLength) {
+    struct Case {
+        const char* name;
+        int rate, channels, frames, millis;
+    };
+    const Case cases[] = {{"SE\\90", 22050, 1, 11025, 500},
+                          {"SE\\91", 22050, 2, 33075, 1500},
+                          {"SE\\92", 44100, 2, 22050, 500},
+                          {"SE\\93", 11025, 1, 2205, 200}};
+    for (const Case& c : cases)
+        writeSilentWav(folder / "SE" / (std::string(c.name).substr(3)), c.rate, c.channels, c.frames);
+    auto p = start();
+    if (!p->soundAvailable()) GTEST_SKIP() << "no sound device, not even SDL's dummy one";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int t0 = p->GetMillis();
+        p->PlaySoundFile(c.name, kPlayWait);
+        EXPECT_EQ(p->GetMillis() - t0, c.millis);
+        const int h = p->LoadSound(c.name, 3, -1);
+        ASSERT_GE(h, 0);
+        t0 = p->GetMillis();
+        p->PlaySound(h, kPlayWait, true);
+        EXPECT_EQ(p->GetMillis() - t0, c.millis);
+    }
+}
 
 // Every missing sound is named on standard error, each once however often it is asked for.
 TEST_F(SdlPlatformTest, EveryMissingSoundIsNamedOnce) {

@@ -2,6 +2,7 @@
 // layer itself. This test makes each set afresh and compares it with the checked-in files byte by
 // byte. To change a set on purpose, edit it below and run the test once with
 // LCQ_REFRESH_SHOP_FIXTURES=1, which writes the files into the source tree.
+#include "build_paths.h"
 #include "save/profile.h"
 #include "save/save_data.h"
 #include "save/save_file.h"
@@ -130,7 +131,7 @@ class FixtureFilesTest : public ::testing::TestWithParam<Fixture> {
 TEST_P(FixtureFilesTest, CheckedInFilesAreWhatTheSaveLayerWrites) {
     const Fixture& f = GetParam();
     f.make(made);
-    const fs::path checkedIn = fs::path(LCQ_SHOP_TEST_DIR) / (std::string(f.name) + ".data");
+    const fs::path checkedIn = lcq::testing::checkoutPath("tests/shop") / (std::string(f.name) + ".data");
     if (const char* refresh = std::getenv("LCQ_REFRESH_SHOP_FIXTURES");
         refresh && std::string(refresh) == "1") {
         fs::remove_all(checkedIn);

@@ -4,6 +4,7 @@
 #include "soak_fixtures.h"
 #include "soak_saves.h"
 
+#include "build_paths.h"
 #include "editor/deck_rules.h"
 #include "fixture_folder.h"
 #include "game_folder_fixture.h"
@@ -146,7 +147,7 @@ TEST_F(SoakStartTest, AFileDamagedBeforeTheSoakMayStaySo) {
 
 // The save files beside the soak's scripts are the save layer's own.
 TEST(SoakFixtures, AreTheSaveLayersOwnFiles) {
-    expectFixtureFolder(fs::path(LCQ_SOAK_TEST_DIR) / "soak_rich.data", writeRichPlayer);
+    expectFixtureFolder(lcq::testing::checkoutPath("tests/soak") / "soak_rich.data", writeRichPlayer);
 }
 
 TEST_F(SoakStartTest, RichPlayersDecksAreLegalButTheDamagedOne) {

@@ -4,7 +4,7 @@
 if (typeof AudioContext === 'undefined' && typeof process === 'object') {
   globalThis.AudioContext = class {
     constructor() {
-      this.sampleRate = 44100;
+      this.sampleRate = 22050; // the rate the game asks for, which SDL's dummy driver on Linux keeps
       this.destination = {};
       this.state = 'running';
       this.currentTime = 0;
