@@ -13,8 +13,6 @@ namespace lcq {
 
 namespace {
 
-constexpr int kApCornerX[kSides] = {-20, 610};
-constexpr int kApCornerY = -65;
 constexpr int kChoiceX[3] = {154, 324, 494};
 constexpr int kChoiceY = 150;
 // Card 8's shuffle of the COM's three face-down items: the x of items 0, 1 and 2 for each order.

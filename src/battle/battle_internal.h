@@ -35,6 +35,9 @@ inline constexpr int kHitEffectSlot = 0;
 inline constexpr int kPowerEffectSlot = 1;
 inline constexpr int kFadingCardSlot = 2;
 inline constexpr int kFlashEffectSlot = 3;
+// Where the flash goes over a side's AP counter.
+inline constexpr int kApCornerX[kSides] = {-20, 610};
+inline constexpr int kApCornerY = -65;
 
 inline constexpr int kHandRestY = 428;
 inline constexpr int kHandRaisedY = 360;

@@ -23,9 +23,6 @@ constexpr int kItemLance = 8;
 
 enum ItemKind { kKindMainOrAttack = 0, kKindMain = 1, kKindAttack = 2 };
 
-// Where the flash goes over a side's AP counter.
-constexpr int kApCornerX[kSides] = {-20, 610};
-constexpr int kApCornerY = -65;
 // Where a used item card rises from during an attack, by side.
 constexpr int kActingCardX[kSides] = {260, 388};
 

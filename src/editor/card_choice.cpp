@@ -21,13 +21,12 @@ namespace lcq {
 
 namespace {
 
-constexpr int kDimmerSlot = 0;     // layer4
-constexpr int kYesButtonSlot = 11; // layer4
-constexpr int kNoButtonSlot = 12;  // layer4
-constexpr int kDeckViewSlot = 13;  // layer4
-constexpr int kBackSlot = 14;      // layer4
+constexpr int kChoiceDimmerSlot = 0; // layer4
+constexpr int kYesButtonSlot = 11;   // layer4
+constexpr int kNoButtonSlot = 12;    // layer4
+constexpr int kDeckViewSlot = 13;    // layer4
+constexpr int kChoiceBackSlot = 14;  // layer4
 constexpr int kDimmerState = 120;
-constexpr int kCostMessageFrames = 50;
 
 Sprite& sprite4(Game& g, const int slot) {
     return g.sprites.layer4[slot];
@@ -42,7 +41,7 @@ bool isConfirming(const Game& g, const CardChoice& choice) {
 }
 
 bool isDimmed(const Game& g) {
-    return g.sprites.layer4[kDimmerSlot].state != 0;
+    return g.sprites.layer4[kChoiceDimmerSlot].state != 0;
 }
 
 int numberOnSlot(const Game& g, const CardChoice& choice, const int slot) {
@@ -69,7 +68,7 @@ void showChosenCards(Game& g, Platform& p, const CardChoice& choice) {
 }
 
 void hideChosenCards(Game& g, Platform& p, const CardChoice& choice) {
-    sprite4(g, kDimmerSlot).state = 0;
+    sprite4(g, kChoiceDimmerSlot).state = 0;
     for (int k = 0; k < choice.cards; ++k) {
         Sprite& slot = sprite4(g, 1 + k);
         releaseOwnPicture(g, p, slot);
@@ -80,12 +79,12 @@ void hideChosenCards(Game& g, Platform& p, const CardChoice& choice) {
 // The last card completes the choice: the chosen cards, dimmed screen, yes and no.
 void openConfirmation(Game& g, Platform& p, const CardChoice& choice) {
     playEffect(p, "SE\\23");
-    sprite4(g, kDimmerSlot).state = kDimmerState;
+    sprite4(g, kChoiceDimmerSlot).state = kDimmerState;
     showChosenCards(g, p, choice);
     sprite4(g, kYesButtonSlot).state = 100;
     sprite4(g, kNoButtonSlot).state = 100;
     sprite4(g, kDeckViewSlot).state = 0;
-    sprite4(g, kBackSlot).state = 0;
+    sprite4(g, kChoiceBackSlot).state = 0;
 }
 
 void chooseLastCard(Game& g, Platform& p, const CardChoice& choice, Sprite& slot, const int number) {
@@ -145,7 +144,7 @@ void toggleDeckView(Game& g, Platform& p, const CardChoice& choice) {
     if (button.srcY == kFaceDeckView) {
         clearEditorMessage(g);
         playEffect(p, "SE\\36");
-        sprite4(g, kDimmerSlot).state = kDimmerState;
+        sprite4(g, kChoiceDimmerSlot).state = kDimmerState;
         showChosenCards(g, p, choice);
         button.srcY = kFaceNo;
     } else {
@@ -163,7 +162,7 @@ void clickButtons(Game& g, Platform& p, const CardChoice& choice) {
         declineConfirmation(g, p, choice);
     } else if (sprite4(g, kDeckViewSlot).state == 1) {
         toggleDeckView(g, p, choice);
-    } else if (sprite4(g, kBackSlot).state == 1) {
+    } else if (sprite4(g, kChoiceBackSlot).state == 1) {
         // The new deck is dropped: nothing of it was saved.
         clearEditorMessage(g);
         playEffect(p, "SE\\21");
@@ -186,7 +185,7 @@ void enterCardChoice(Game& g, Platform& p, const CardChoice& choice) {
     if (!startEditorScreen(g, p, "DATA\\bg04") || !placePageArrows(g, p)) return;
     placeCardList(g, 60, kCardDimmed);
     SpriteTables& t = g.sprites;
-    Sprite& dimmer = t.layer4[kDimmerSlot];
+    Sprite& dimmer = t.layer4[kChoiceDimmerSlot];
     if (!loadSprite(g, p, dimmer, "DATA\\bg00")) return;
     placeSprite(dimmer, 0, 0, 768, 480, 0);
     for (int k = 0; k < choice.cards; ++k)
@@ -196,8 +195,8 @@ void enterCardChoice(Game& g, Platform& p, const CardChoice& choice) {
     placeButton(t.layer4[kYesButtonSlot], buttons, 134, 415, kFaceYes, 0);
     placeButton(t.layer4[kNoButtonSlot], buttons, 434, 415, kFaceNo, 0);
     placeButton(t.layer4[kDeckViewSlot], buttons, 284, 415, kFaceDeckView, 0);
-    if (!loadSprite(g, p, t.layer4[kBackSlot], "DATA\\sys09")) return;
-    placeSprite(t.layer4[kBackSlot], 9, 445, 100, 30, 0);
+    if (!loadSprite(g, p, t.layer4[kChoiceBackSlot], "DATA\\sys09")) return;
+    placeSprite(t.layer4[kChoiceBackSlot], 9, 445, 100, 30, 0);
     if (!placePanelBackdrop(g, p, dimmer.image)) return;
     if (choice.items)
         fillItemList(g, p, kCardDimmed, kCardChosen);
@@ -221,7 +220,7 @@ void hoverCardChoice(Game& g, const CardChoice& choice) {
     }
     hoverPageArrows(g, !dimmed);
     hoverButton(g, sprite4(g, kDeckViewSlot));
-    hoverButton(g, sprite4(g, kBackSlot));
+    hoverButton(g, sprite4(g, kChoiceBackSlot));
 }
 
 void drawCardChoiceTexts(Game& g, Platform& p, const CardChoice& choice) {
@@ -295,7 +294,7 @@ void listCardChoiceClickAreas(const Game& g, const CardChoice& choice, ClickArea
     listCardList(g, out);
     if (!choice.items) listPageArrows(g, out);
     out.add(layer4[kDeckViewSlot]);
-    out.add(layer4[kBackSlot]);
+    out.add(layer4[kChoiceBackSlot]);
 }
 
 } // namespace lcq

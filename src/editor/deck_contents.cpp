@@ -26,7 +26,6 @@ enum ContentsStep {
 constexpr int kPanelSlot = 0;     // layer4: the panel behind the deck's cards
 constexpr int kFirstCardSlot = 1; // layer4 1..10: the deck's cards, characters then items
 constexpr int kDoneSlot = 11;     // layer4: done, and cancel while a list is open
-constexpr int kCostMessageFrames = 50;
 
 Sprite& doneButton(Game& g) {
     return g.sprites.layer4[kDoneSlot];

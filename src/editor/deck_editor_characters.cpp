@@ -10,7 +10,7 @@ namespace lcq {
 namespace {
 
 // Where the seven chosen characters stand for the confirmation.
-constexpr int kChosenPlaces[7][2] = {
+constexpr int kChosenCharacterPlaces[7][2] = {
     {114, 50},  // 1st
     {254, 50},  // 2nd
     {394, 50},  // 3rd
@@ -24,7 +24,7 @@ constexpr CardChoice kCharacterChoice{
     .items = false,
     .cards = kDeckCharacters,
     .firstPosition = 0,
-    .places = kChosenPlaces,
+    .places = kChosenCharacterPlaces,
     .prompt = Msg("editor:choose-characters", "キャラクターカードを選んで下さい"),
     .promptX = 232,
     .infoHint = true,

@@ -9,7 +9,7 @@ namespace lcq {
 namespace {
 
 // Where the three chosen items stand for the confirmation.
-constexpr int kChosenPlaces[3][2] = {
+constexpr int kChosenItemPlaces[3][2] = {
     {154, 150}, // 1st
     {324, 150}, // 2nd
     {494, 150}, // 3rd
@@ -19,7 +19,7 @@ constexpr CardChoice kItemChoice{
     .items = true,
     .cards = kDeckItems,
     .firstPosition = kDeckCharacters,
-    .places = kChosenPlaces,
+    .places = kChosenItemPlaces,
     .prompt = Msg("editor:choose-items", "アイテムカードを選んで下さい"),
     .promptX = 252,
     .infoHint = false,

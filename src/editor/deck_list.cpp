@@ -23,10 +23,10 @@ enum DeckListStep {
     kListInitialised = 10,
 };
 
-constexpr int kDimmerSlot = 8;  // layer3: darkens the list behind the edit prompt
-constexpr int kOverlaySlot = 9; // layer3: the initialise prompt's picture
-constexpr int kYesSlot = 11;    // layer4
-constexpr int kBackSlot = 12;   // layer4: the back button, and the no button while a deck is selected
+constexpr int kListDimmerSlot = 8; // layer3: darkens the list behind the edit prompt
+constexpr int kOverlaySlot = 9;    // layer3: the initialise prompt's picture
+constexpr int kYesSlot = 11;       // layer4
+constexpr int kListBackSlot = 12;  // layer4: the back button, and the no button while a deck is selected
 constexpr int kMessageFrames = 80;
 
 constexpr int kDeckX[4] = {60, 236, 412, 588};
@@ -43,14 +43,14 @@ int deckUnderMouse(const Game& g) {
 }
 
 void showBackButton(Game& g) {
-    Sprite& button = g.sprites.layer4[kBackSlot];
+    Sprite& button = g.sprites.layer4[kListBackSlot];
     button.x = 284;
     button.srcY = kFaceBack;
     button.state = 100;
 }
 
 void showNoButton(Game& g) {
-    Sprite& button = g.sprites.layer4[kBackSlot];
+    Sprite& button = g.sprites.layer4[kListBackSlot];
     button.x = 434;
     button.srcY = kFaceNo;
     button.state = 100;
@@ -85,7 +85,7 @@ void chooseDeck(Game& g, Platform& p, const int deck) {
         return;
     }
     playEffect(p, "SE\\23");
-    g.sprites.layer3[kDimmerSlot].state = 100;
+    g.sprites.layer3[kListDimmerSlot].state = 100;
     if (!previewSelectedDeck(g, p)) return;
     clearEditorMessage(g);
     g.sprites.layer4[kYesSlot].state = 100;
@@ -114,20 +114,20 @@ void enterDeckList(Game& g, Platform& p) {
         t.layer1[k].image = t.layer1[0].image;
         placeSprite(t.layer1[k], x, y + 168, 120, 12, 1);
     }
-    if (!loadSprite(g, p, t.layer3[kDimmerSlot], "DATA\\bg00")) return;
-    placeSprite(t.layer3[kDimmerSlot], 0, 0, 768, 480, 0);
+    if (!loadSprite(g, p, t.layer3[kListDimmerSlot], "DATA\\bg00")) return;
+    placeSprite(t.layer3[kListDimmerSlot], 0, 0, 768, 480, 0);
     if (!loadSprite(g, p, t.layer3[kOverlaySlot], "DATA\\bg09")) return;
     placeSprite(t.layer3[kOverlaySlot], 0, 0, 768, 480, 0);
     if (!loadSprite(g, p, t.layer4[kYesSlot], "DATA\\sys01")) return;
     const int buttons = t.layer4[kYesSlot].image;
     placeButton(t.layer4[kYesSlot], buttons, 134, 415, kFaceYes, 0);
-    placeButton(t.layer4[kBackSlot], buttons, 284, 415, kFaceBack, 100);
+    placeButton(t.layer4[kListBackSlot], buttons, 284, 415, kFaceBack, 100);
     hidePreview(g);
 }
 
 void hoverDeckList(Game& g, Platform&) {
     hoverShownButton(g, g.sprites.layer4[kYesSlot]);
-    hoverShownButton(g, g.sprites.layer4[kBackSlot]);
+    hoverShownButton(g, g.sprites.layer4[kListBackSlot]);
 }
 
 void drawDeckListTexts(Game& g, Platform& p) {
@@ -155,7 +155,7 @@ void drawDeckListTexts(Game& g, Platform& p) {
 
 void onDeckListLeftClick(Game& g, Platform& p) {
     SpriteTables& t = g.sprites;
-    const bool yes = t.layer4[kYesSlot].state == 1, back = t.layer4[kBackSlot].state == 1;
+    const bool yes = t.layer4[kYesSlot].state == 1, back = t.layer4[kListBackSlot].state == 1;
     switch (g.shell.sceneStep) {
     case kListChoose:
         if (back) {
@@ -171,7 +171,7 @@ void onDeckListLeftClick(Game& g, Platform& p) {
             changeScene(g, p, kSceneDeckContents);
         } else if (back) {
             playEffect(p, "SE\\21");
-            t.layer3[kDimmerSlot].state = 0;
+            t.layer3[kListDimmerSlot].state = 0;
             returnToList(g);
         }
         break;
@@ -220,7 +220,7 @@ void onDeckListDeleteKey(Game& g, Platform& p) {
     if (slot.image != g.editor.emptyFaceImage) p.DeleteHandle(slot.image);
     slot.image = g.editor.emptyFaceImage;
     hidePreview(g);
-    g.sprites.layer4[kBackSlot].state = 0;
+    g.sprites.layer4[kListBackSlot].state = 0;
     g.shell.sceneStep = kListInitialised;
 }
 
@@ -233,14 +233,14 @@ void listDeckListClickAreas(const Game& g, ClickAreas& out) {
             const Sprite& deck = g.sprites.layer3[k];
             out.add(deck.x, deck.y, deck.width, deck.height);
         }
-        out.add(layer4[kBackSlot]);
+        out.add(layer4[kListBackSlot]);
         break;
     case kListEditPrompt:
         out.add(layer4[kYesSlot]);
-        out.add(layer4[kBackSlot]);
+        out.add(layer4[kListBackSlot]);
         break;
     case kListInitialisePrompt:
-        out.add(layer4[kBackSlot]);
+        out.add(layer4[kListBackSlot]);
         break;
     default:
         break;

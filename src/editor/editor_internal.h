@@ -104,6 +104,8 @@ void drawPageNumber(Game& g, Platform& p, int page, int pages);
 // --- The editor's message ---
 
 void showEditorMessage(Game& g, int frames);
+// How long the message stays when a character is refused for breaking the deck's cost rule.
+inline constexpr int kCostMessageFrames = 50;
 void clearEditorMessage(Game& g);
 // Draws the message's text while it lasts; each drawn frame uses up one frame of it.
 void drawEditorMessage(Game& g, Platform& p, int x, int y, const Msg& text);

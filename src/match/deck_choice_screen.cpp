@@ -18,7 +18,7 @@ namespace lcq {
 
 namespace {
 
-enum DeckChoiceStep { kChoosing = 0, kPreview = 1 };
+enum DeckChoiceStep { kDeckChoosing = 0, kDeckPreview = 1 };
 
 constexpr int kPreviewSlots = kDeckCharacters + kDeckItems; // layer4 0..9
 
@@ -51,7 +51,7 @@ void closePreview(Game& g, Platform& p) {
     }
     g.sprites.layer4[kDeckChoiceYesSlot].state = 0;
     g.sprites.layer4[kDeckChoiceNoSlot].state = 0;
-    g.shell.sceneStep = kChoosing;
+    g.shell.sceneStep = kDeckChoosing;
 }
 
 // A deck clicked on the list: an empty slot is ignored, a damaged deck is refused, any other deck
@@ -71,7 +71,7 @@ void openPreview(Game& g, Platform& p, int slot) {
     if (!showDeckPreview(g, p, g.sprites.layer4.data(), deck, 1)) return;
     g.sprites.layer4[kDeckChoiceYesSlot].state = 1;
     g.sprites.layer4[kDeckChoiceNoSlot].state = 1;
-    g.shell.sceneStep = kPreview;
+    g.shell.sceneStep = kDeckPreview;
 }
 
 } // namespace
@@ -109,17 +109,17 @@ void hoverDeckChoice(Game& g, Platform&) {
 
 void drawDeckChoiceTexts(Game& g, Platform& p) {
     const Colours& c = g.colours;
-    if (g.shell.sceneStep == kChoosing)
+    if (g.shell.sceneStep == kDeckChoosing)
         drawMsg(g, p, 252, 20, Msg("match:deck:choose", "使用するデッキを選んで下さい"), c.white, c.black);
-    else if (g.shell.sceneStep == kPreview)
+    else if (g.shell.sceneStep == kDeckPreview)
         drawMsg(g, p, 260, 20, Msg("match:deck:confirm", "このデッキを使用しますか？"), c.white, c.black);
 }
 
 void onDeckChoiceLeftClick(Game& g, Platform& p) {
-    if (g.shell.sceneStep == kChoosing) {
+    if (g.shell.sceneStep == kDeckChoosing) {
         const int slot = deckUnderMouse(g);
         if (slot >= 0) openPreview(g, p, slot);
-    } else if (g.shell.sceneStep == kPreview) {
+    } else if (g.shell.sceneStep == kDeckPreview) {
         if (g.sprites.layer4[kDeckChoiceYesSlot].state == 1) {
             playEffect(p, "SE\\02");
             setPlayerBattleCards(g.battle, g.match.deck);
@@ -143,12 +143,12 @@ void onDeckChoiceRightClick(Game& g, Platform& p) {
 
 // The decks there are, then the preview's yes and no.
 void listDeckChoiceClickAreas(const Game& g, ClickAreas& out) {
-    if (g.shell.sceneStep == kChoosing) {
+    if (g.shell.sceneStep == kDeckChoosing) {
         for (int slot = 0; slot < kDeckSlots; ++slot) {
             const Sprite& deck = g.sprites.layer3[slot];
             if (g.deckLeaders[slot] != 0) out.add(deck.x, deck.y, deck.width, deck.height);
         }
-    } else if (g.shell.sceneStep == kPreview) {
+    } else if (g.shell.sceneStep == kDeckPreview) {
         out.add(g.sprites.layer4[kDeckChoiceYesSlot]);
         out.add(g.sprites.layer4[kDeckChoiceNoSlot]);
     }

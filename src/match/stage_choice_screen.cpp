@@ -15,7 +15,7 @@ namespace lcq {
 
 namespace {
 
-enum StageChoiceStep { kChoosing = 0, kChosen = 1, kToBattle = 2 };
+enum StageChoiceStep { kStageChoosing = 0, kStageChosen = 1, kToBattle = 2 };
 
 constexpr int kTournamentStage = 2;
 
@@ -41,14 +41,14 @@ void enterStageChoice(Game& g, Platform& p) {
 
 // A tournament match is fought on its own stage: the choice is never shown.
 void hoverStageChoice(Game& g, Platform&) {
-    if (g.shell.sceneStep != kChoosing || g.shell.battleMode == 10) return;
+    if (g.shell.sceneStep != kStageChoosing || g.shell.battleMode == 10) return;
     for (int k = 0; k < kStageThumbnails; ++k)
         highlightOnHover(g, g.sprites.layer1[k], 100);
 }
 
 void updateStageChoice(Game& g, Platform& p) {
     int& step = g.shell.sceneStep;
-    if (step == kChoosing) {
+    if (step == kStageChoosing) {
         if (g.shell.battleMode == 10) {
             cover(g).state = 1;
             g.shell.stageIndex = kTournamentStage;
@@ -56,7 +56,7 @@ void updateStageChoice(Game& g, Platform& p) {
             return;
         }
         hoverStageChoice(g, p);
-    } else if (step == kChosen) {
+    } else if (step == kStageChosen) {
         step = kToBattle;
     } else if (step == kToBattle) {
         p.WaitMillis(500);
@@ -65,20 +65,20 @@ void updateStageChoice(Game& g, Platform& p) {
 }
 
 void drawStageChoiceTexts(Game& g, Platform& p) {
-    if (g.shell.sceneStep == kChoosing)
+    if (g.shell.sceneStep == kStageChoosing)
         drawMsg(g, p, 280, 20, Msg("match:stage:choose", "ステージを選んで下さい"), g.colours.white,
                 g.colours.black);
 }
 
 // The second row lights up under the mouse but is not open yet: only stages 0..2 can be chosen.
 void onStageChoiceLeftClick(Game& g, Platform& p) {
-    if (g.shell.sceneStep != kChoosing) return;
+    if (g.shell.sceneStep != kStageChoosing) return;
     for (int k = 0; k < kStagesOpen; ++k) {
         if (g.sprites.layer1[k].state != 1) continue;
         musicControl(g, p, kMusicRelease);
         playEffect(p, "SE\\02");
         cover(g).state = 1;
-        g.shell.sceneStep = kChosen;
+        g.shell.sceneStep = kStageChosen;
         g.shell.stageIndex = k;
         return;
     }
@@ -86,7 +86,7 @@ void onStageChoiceLeftClick(Game& g, Platform& p) {
 
 // The open stages.
 void listStageChoiceClickAreas(const Game& g, ClickAreas& out) {
-    if (g.shell.sceneStep != kChoosing) return;
+    if (g.shell.sceneStep != kStageChoosing) return;
     for (int k = 0; k < kStagesOpen; ++k)
         out.add(g.sprites.layer1[k]);
 }

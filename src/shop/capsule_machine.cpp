@@ -27,18 +27,18 @@ namespace {
 constexpr int kCapsuleSlot = 0;
 constexpr int kMachineFrontSlot = 1; // the machine's front, drawn over the capsule inside it
 constexpr int kDrawnCardSlot = 3;
-constexpr int kNewLabelSlot = 4;
+constexpr int kCapsuleNewLabelSlot = 4;
 constexpr int kBackButtonSlot = 5; // layer4
 
 constexpr int kTurnPrice = 2;
 constexpr int kMaxWpBalance = 999;
 constexpr int kCapsuleTop = 220;
 constexpr int kCardBelowScreen = 480;
-constexpr int kCardShownY = 165;
+constexpr int kCapsuleCardShownY = 165;
 constexpr int kBackButtonDimmed = 180;
 
 enum CapsuleStep {
-    kFadingIn = 0,
+    kMachineFadingIn = 0,
     kReady = 1,
     kCapsuleDropping = 2,
     kCapsuleSettling = 3,
@@ -46,7 +46,7 @@ enum CapsuleStep {
     kCapsuleLeaving = 5,
     kCardRising = 6,
     kCardPause = 7,
-    kCardShown = 8,
+    kCapsuleCardShown = 8,
     kCardPutAway = 9,
 };
 
@@ -56,8 +56,8 @@ Sprite& capsule(Game& g) {
 Sprite& drawnCardSlot(Game& g) {
     return g.sprites.layer1[kDrawnCardSlot];
 }
-Sprite& newLabel(Game& g) {
-    return g.sprites.layer1[kNewLabelSlot];
+Sprite& capsuleNewLabel(Game& g) {
+    return g.sprites.layer1[kCapsuleNewLabelSlot];
 }
 Sprite& backButton(Game& g) {
     return g.sprites.layer4[kBackButtonSlot];
@@ -126,7 +126,7 @@ void onReadyClick(Game& g, Platform& p) {
 
 void cardRisen(Game& g, Platform& p) {
     if (g.shop.drawnCard.isNew) {
-        newLabel(g).state = 1;
+        capsuleNewLabel(g).state = 1;
         playEffect(p, g.shop.rareFlag == 1 ? "SE\\42" : "SE\\06");
     }
     refreshPointsDisplay(g);
@@ -159,7 +159,7 @@ void enterCapsuleMachine(Game& g, Platform& p) {
     front.srcY = 190;
     drawnCardSlot(g).image = -1;
     placeSprite(drawnCardSlot(g), 324, kCardBelowScreen, 120, 170, 0);
-    if (!loadPlaced(g, p, newLabel(g), "DATA\\sys10", 356, 143, 56, 19, 0)) return;
+    if (!loadPlaced(g, p, capsuleNewLabel(g), "DATA\\sys10", 356, 143, 56, 19, 0)) return;
     if (!loadPointsDisplay(g, p, g.sprites.layer3[kPointsPanelSlot], 156)) return;
     if (!loadPlaced(g, p, backButton(g), "DATA\\sys01", 5, 415, 200, 60, kBackButtonDimmed)) return;
     backButton(g).srcY = kFaceBack;
@@ -177,7 +177,7 @@ void updateCapsuleMachine(Game& g, Platform& p) {
     Sprite& c = capsule(g);
     Sprite& card = drawnCardSlot(g);
     switch (g.shell.sceneStep) {
-    case kFadingIn:
+    case kMachineFadingIn:
         if (stepFadeIn(g.sprites.layer4[kFadeSlot], 10)) g.shell.sceneStep = kReady;
         break;
     case kReady:
@@ -205,15 +205,15 @@ void updateCapsuleMachine(Game& g, Platform& p) {
         break;
     case kCardRising:
         card.y -= 15;
-        if (card.y <= kCardShownY) cardRisen(g, p);
+        if (card.y <= kCapsuleCardShownY) cardRisen(g, p);
         break;
     case kCardPause:
         p.WaitMillis(g.shop.drawnCard.isNew ? 600 : 200);
-        g.shell.sceneStep = kCardShown;
+        g.shell.sceneStep = kCapsuleCardShown;
         break;
     case kCardPutAway:
         card.y = kCardBelowScreen;
-        newLabel(g).state = 0;
+        capsuleNewLabel(g).state = 0;
         g.shell.sceneStep = kReady;
         break;
     default:
@@ -242,7 +242,7 @@ void onCapsuleMachineLeftClick(Game& g, Platform& p) {
         playEffect(p, "SE\\29");
         g.shell.sceneStep = kCapsuleLeaving;
         break;
-    case kCardShown:
+    case kCapsuleCardShown:
         playEffect(p, "SE\\21");
         g.shell.sceneStep = kCardPutAway;
         break;
@@ -256,7 +256,7 @@ void onCapsuleMachineRightClick(Game& g, Platform& p) {
     if (g.shell.sceneStep == kReady) {
         playEffect(p, "SE\\21");
         changeScene(g, p, kSceneSeriesChoice);
-    } else if (g.shell.sceneStep == kCardShown && hoverTest(g, drawnCardSlot(g))) {
+    } else if (g.shell.sceneStep == kCapsuleCardShown && hoverTest(g, drawnCardSlot(g))) {
         showCharacterPanel(g, p, g.shop.drawnCard.number);
     }
 }
@@ -272,7 +272,7 @@ void listCapsuleMachineClickAreas(const Game& g, ClickAreas& out) {
     case kCapsuleWaiting:
         out.add(c.x, c.y + kCapsuleHidden, c.width, c.height - kCapsuleHidden);
         break;
-    case kCardShown:
+    case kCapsuleCardShown:
         out.add(g.sprites.layer1[kDrawnCardSlot]);
         break;
     default:

@@ -40,14 +40,10 @@ constexpr int kAskToRegister = 3;
 constexpr int kRegistered = 4;
 constexpr int kLastLine = 9;
 
-enum FirstVisitStep { kFadingIn = 0, kTalking = 1, kFadingOut = 2 };
+enum FirstVisitStep { kVisitFadingIn = 0, kVisitTalking = 1, kVisitFadingOut = 2 };
 
 Sprite& registerButton(Game& g) {
     return g.sprites.layer3[kRegisterButtonSlot];
-}
-
-Sprite& fadeSheet(Game& g) {
-    return g.sprites.layer4[kFadeSlot];
 }
 
 // The new member's save files: the join date and statistics, the starter deck and collection, and
@@ -71,7 +67,7 @@ void nextLine(Game& g, Platform& p) {
     } else if (line == kRegistered || line == kLastLine) {
         hideMessageWindow(g);
         fadeSheet(g).state = 256;
-        g.shell.sceneStep = kFadingOut;
+        g.shell.sceneStep = kVisitFadingOut;
     } else {
         line += 1;
     }
@@ -90,7 +86,7 @@ void fadeOut(Game& g, Platform& p) {
         return;
     }
     refreshPointsDisplay(g);
-    g.shell.sceneStep = kFadingIn;
+    g.shell.sceneStep = kVisitFadingIn;
 }
 
 } // namespace
@@ -112,22 +108,22 @@ void enterFirstVisit(Game& g, Platform& p) {
 }
 
 void hoverFirstVisit(Game& g, Platform&) {
-    if (g.shell.sceneStep == kTalking && registerButton(g).state != 0) hoverButton(g, registerButton(g));
+    if (g.shell.sceneStep == kVisitTalking && registerButton(g).state != 0) hoverButton(g, registerButton(g));
 }
 
 void updateFirstVisit(Game& g, Platform& p) {
     switch (g.shell.sceneStep) {
-    case kFadingIn:
+    case kVisitFadingIn:
         if (!stepFadeIn(fadeSheet(g))) break;
         p.WaitMillis(300);
         showMessageWindow(g, kFaceSmiling);
         g.shop.dialogueLine += 1;
-        g.shell.sceneStep = kTalking;
+        g.shell.sceneStep = kVisitTalking;
         break;
-    case kTalking:
+    case kVisitTalking:
         hoverFirstVisit(g, p);
         break;
-    case kFadingOut:
+    case kVisitFadingOut:
         fadeOut(g, p);
         break;
     default:
@@ -142,7 +138,7 @@ void drawFirstVisitTexts(Game& g, Platform& p) {
 
 // There is no way to decline: the register button is the only thing that moves line 3 on.
 void onFirstVisitLeftClick(Game& g, Platform& p) {
-    if (g.shell.sceneStep != kTalking) return;
+    if (g.shell.sceneStep != kVisitTalking) return;
     if (registerButton(g).state == 1) {
         // Files a registration would write over are copied first. A registration the disk refuses is
         // not made: the register button stays for another try.
@@ -162,7 +158,7 @@ void onFirstVisitLeftClick(Game& g, Platform& p) {
 
 // The register button while it asks; the shop manager's lines wait for a click anywhere.
 void listFirstVisitClickAreas(const Game& g, ClickAreas& out) {
-    if (g.shell.sceneStep == kTalking) out.add(g.sprites.layer3[kRegisterButtonSlot]);
+    if (g.shell.sceneStep == kVisitTalking) out.add(g.sprites.layer3[kRegisterButtonSlot]);
 }
 
 } // namespace lcq

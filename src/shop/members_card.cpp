@@ -46,7 +46,7 @@ constexpr Msg kRankFormats[kRankCount] = {Msg("member:rank:S", "評価　Ｓ %4d
                                           Msg("member:rank:A", "Ａ %4d回"), Msg("member:rank:B", "Ｂ %4d回"),
                                           Msg("member:rank:C", "Ｃ %4d回"), Msg("member:rank:D", "Ｄ %4d回")};
 
-enum MembersStep { kFadingIn = 0, kShown = 1 };
+enum MembersStep { kMembersFadingIn = 0, kMembersShown = 1 };
 
 // Without a statistics file the record reads as all zero.
 void formatMemberLines(Game& g) {
@@ -86,12 +86,12 @@ void enterMembersCard(Game& g, Platform& p) {
 }
 
 void updateMembersCard(Game& g, Platform&) {
-    if (g.shell.sceneStep == kFadingIn && stepFadeIn(g.sprites.layer4[kFadeSlot], 10))
-        g.shell.sceneStep = kShown;
+    if (g.shell.sceneStep == kMembersFadingIn && stepFadeIn(g.sprites.layer4[kFadeSlot], 10))
+        g.shell.sceneStep = kMembersShown;
 }
 
 void drawMembersCardTexts(Game& g, Platform& p) {
-    if (g.shell.sceneStep != kShown) return;
+    if (g.shell.sceneStep != kMembersShown) return;
     useOutlinedFont(g, p);
     for (int i = 0; i < kMemberLineCount; ++i) {
         const MemberLinePlace& place = kMemberLinePlaces[i];
@@ -100,7 +100,7 @@ void drawMembersCardTexts(Game& g, Platform& p) {
 }
 
 void onMembersCardRightClick(Game& g, Platform& p) {
-    if (g.shell.sceneStep != kShown) return;
+    if (g.shell.sceneStep != kMembersShown) return;
     playEffect(p, "SE\\21");
     changeScene(g, p, kSceneShopHub);
 }

@@ -25,7 +25,7 @@ constexpr int kPanelsPerRow = 4;
 constexpr int kOpenSeries = 2; // the machine holds capsules of series 1 and 2 so far
 constexpr int kPanelDimmed = 100;
 
-enum SeriesStep { kFadingIn = 0, kChoosing = 1 };
+enum SeriesStep { kSeriesFadingIn = 0, kSeriesChoosing = 1 };
 
 int panelCount(const Game& g) {
     return std::clamp(g.shop.seriesPanels, 0, kMaxPanels);
@@ -59,14 +59,14 @@ void enterSeriesChoice(Game& g, Platform& p) {
 }
 
 void hoverSeriesChoice(Game& g, Platform&) {
-    if (g.shell.sceneStep == kFadingIn) return;
+    if (g.shell.sceneStep == kSeriesFadingIn) return;
     for (int k = 0; k < panelCount(g); ++k)
         hoverButton(g, panel(g, k));
 }
 
 void updateSeriesChoice(Game& g, Platform& p) {
-    if (g.shell.sceneStep == kFadingIn) {
-        if (stepFadeIn(g.sprites.layer4[kFadeSlot], 10)) g.shell.sceneStep = kChoosing;
+    if (g.shell.sceneStep == kSeriesFadingIn) {
+        if (stepFadeIn(g.sprites.layer4[kFadeSlot], 10)) g.shell.sceneStep = kSeriesChoosing;
         return;
     }
     hoverSeriesChoice(g, p);
@@ -77,13 +77,13 @@ void drawSeriesChoiceTexts(Game& g, Platform& p) {
     useOutlinedFont(g, p);
     drawMsg(g, p, 257, 20, Msg("series:choose", "購入するシリーズを選んで下さい"), g.colours.white,
             g.colours.black);
-    if (g.shell.sceneStep != kChoosing) return;
+    if (g.shell.sceneStep != kSeriesChoosing) return;
     drawMsg(g, p, 416, 356, Msg("series:coming-soon", "  準備中"), g.colours.yellow, g.colours.black);
     drawHint(g, p, kHintBackByRightClick, kBackHintX, kBackHintY);
 }
 
 void onSeriesChoiceLeftClick(Game& g, Platform& p) {
-    if (g.shell.sceneStep != kChoosing) return;
+    if (g.shell.sceneStep != kSeriesChoosing) return;
     for (int k = 0; k < panelCount(g); ++k) {
         if (panel(g, k).state != 1) continue;
         if (k >= kOpenSeries) {
@@ -98,13 +98,13 @@ void onSeriesChoiceLeftClick(Game& g, Platform& p) {
 }
 
 void onSeriesChoiceRightClick(Game& g, Platform& p) {
-    if (g.shell.sceneStep != kChoosing) return;
+    if (g.shell.sceneStep != kSeriesChoosing) return;
     playEffect(p, "SE\\21");
     changeScene(g, p, kSceneShopHub);
 }
 
 void listSeriesChoiceClickAreas(const Game& g, ClickAreas& out) {
-    if (g.shell.sceneStep != kChoosing) return;
+    if (g.shell.sceneStep != kSeriesChoosing) return;
     for (int k = 0; k < panelCount(g); ++k)
         out.add(g.sprites.layer1[k]);
 }

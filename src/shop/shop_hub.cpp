@@ -95,9 +95,6 @@ constexpr int kVisitorLines = 100; // + shopVisitor
 constexpr int kMaxPats = 99;
 constexpr int kShopManager = 99; // her opponentCode in a practice battle
 
-Sprite& fadeSheet(Game& g) {
-    return g.sprites.layer4[kFadeSlot];
-}
 Sprite& label(Game& g) {
     return g.sprites.layer4[kLabelSlot];
 }

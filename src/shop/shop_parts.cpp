@@ -70,7 +70,11 @@ void drawWpBalance(Game& g, Platform& p) {
 }
 
 bool loadFadeSheet(Game& g, Platform& p) {
-    return loadPlaced(g, p, g.sprites.layer4[kFadeSlot], "DATA\\bg00", 0, 0, 768, 480, 1);
+    return loadPlaced(g, p, fadeSheet(g), "DATA\\bg00", 0, 0, 768, 480, 1);
+}
+
+Sprite& fadeSheet(Game& g) {
+    return g.sprites.layer4[kFadeSlot];
 }
 
 bool loadPanelSheet(Game& g, Platform& p) {

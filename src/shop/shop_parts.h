@@ -40,6 +40,8 @@ void drawWpBalance(Game& g, Platform& p);
 
 // The full-screen black sheet in layer4 slot 23, covering the screen (to be faded in).
 bool loadFadeSheet(Game& g, Platform& p);
+// That sheet, to fade it in or out.
+Sprite& fadeSheet(Game& g);
 // The dim sheet behind a card panel (layer4 slot 20), hidden until a panel opens.
 bool loadPanelSheet(Game& g, Platform& p);
 

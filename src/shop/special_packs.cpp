@@ -29,12 +29,12 @@ constexpr int kCardSlot = 4;
 constexpr int kStripSlot = 5; // the pack's tear-off strip
 constexpr int kBodySlot = 6;  // the rest of the opened pack
 constexpr int kFirstTagSlot = 7;
-constexpr int kNewLabelSlot = 0; // layer1
+constexpr int kPackNewLabelSlot = 0; // layer1
 
 constexpr int kPackY = 110;
 constexpr int kOpenPackX = 321; // where the bought pack is opened
 constexpr int kCardInPackY = 125;
-constexpr int kCardShownY = 145;
+constexpr int kPackCardShownY = 145;
 
 // One line of a pack's printed odds: labels only, the draw does not follow them.
 struct OddsLine {
@@ -63,7 +63,7 @@ constexpr PackOffer kPacks[] = {
 constexpr int kPackCount = int(sizeof kPacks / sizeof kPacks[0]);
 
 enum PackStep {
-    kChoosing = 0,
+    kPackChoosing = 0,
     kConfirming = 1,
     kSliding = 2,
     kPackReady = 3,
@@ -71,7 +71,7 @@ enum PackStep {
     kTearing = 5,
     kCardLeaving = 6,
     kCardComing = 7,
-    kCardShown = 8,
+    kPackCardShown = 8,
 };
 
 Sprite& packSlot(Game& g, int i) {
@@ -80,8 +80,8 @@ Sprite& packSlot(Game& g, int i) {
 Sprite& cardSlot(Game& g) {
     return g.sprites.layer3[kCardSlot];
 }
-Sprite& newLabel(Game& g) {
-    return g.sprites.layer1[kNewLabelSlot];
+Sprite& packNewLabel(Game& g) {
+    return g.sprites.layer1[kPackNewLabelSlot];
 }
 const PackOffer& chosenPack(const Game& g) {
     return kPacks[g.shop.packKind - 1];
@@ -153,7 +153,7 @@ void onConfirmingClick(Game& g, Platform& p) {
         if (!runSaveAction(g, p, [&] { buyPack(g, p); })) {
             refreshPointsDisplay(g);
             hideYesNoButtons(g);
-            g.shell.sceneStep = kChoosing;
+            g.shell.sceneStep = kPackChoosing;
             return;
         }
         playEffect(p, "SE\\22");
@@ -166,7 +166,7 @@ void onConfirmingClick(Game& g, Platform& p) {
     } else if (noHovered(g)) {
         playEffect(p, "SE\\21");
         hideYesNoButtons(g);
-        g.shell.sceneStep = kChoosing;
+        g.shell.sceneStep = kPackChoosing;
     }
 }
 
@@ -194,13 +194,13 @@ void cardComing(Game& g, Platform& p) {
         if (body.x <= -120) body.state = 0;
     }
     Sprite& card = cardSlot(g);
-    card.y = std::min(kCardShownY, card.y + 10);
-    if (card.y < kCardShownY) return;
+    card.y = std::min(kPackCardShownY, card.y + 10);
+    if (card.y < kPackCardShownY) return;
     if (g.shop.drawnCard.isNew) {
-        newLabel(g).state = 1;
+        packNewLabel(g).state = 1;
         playEffect(p, g.shop.rareFlag == 1 ? "SE\\42" : "SE\\06");
     }
-    g.shell.sceneStep = kCardShown;
+    g.shell.sceneStep = kPackCardShown;
 }
 
 // Back to the three packs; the drawn card's picture is released.
@@ -210,15 +210,15 @@ void putCardAway(Game& g, Platform& p) {
     if (card.image != g.shop.placeholderImage) p.DeleteHandle(card.image);
     card.image = g.shop.placeholderImage;
     card.state = 0;
-    newLabel(g).state = 0;
+    packNewLabel(g).state = 0;
     showPacksAndTags(g, true);
-    g.shell.sceneStep = kChoosing;
+    g.shell.sceneStep = kPackChoosing;
 }
 
 void drawOffers(Game& g, Platform& p) {
     const Colours& c = g.colours;
     useOutlinedFont(g, p);
-    if (g.shell.sceneStep == kChoosing)
+    if (g.shell.sceneStep == kPackChoosing)
         drawMsg(g, p, 245, 30, Msg("packs:choose", "購入したいパックを選んで下さい"), c.white, c.black);
     else
         drawMsg(g, p, 320, 30, Msg("packs:confirm", "購入しますか？"), c.yellow, c.black);
@@ -241,7 +241,7 @@ void enterSpecialPacks(Game& g, Platform& p) {
     g.shell.outlinedFont = 1;
     g.shop.drawnCard = DrawnCard{};
     if (!loadBackdrop(g, p, "DATA\\bg04")) return;
-    if (!loadPlaced(g, p, newLabel(g), "DATA\\sys10", 356, 120, 56, 19, 0)) return;
+    if (!loadPlaced(g, p, packNewLabel(g), "DATA\\sys10", 356, 120, 56, 19, 0)) return;
     if (!loadPacks(g, p)) return;
     if (!loadPlaced(g, p, cardSlot(g), "DATA\\CC00", 324, kCardInPackY, 120, 170, 0)) return;
     g.shop.placeholderImage = cardSlot(g).image;
@@ -251,7 +251,7 @@ void enterSpecialPacks(Game& g, Platform& p) {
 }
 
 void hoverSpecialPacks(Game& g, Platform&) {
-    if (g.shell.sceneStep == kChoosing) {
+    if (g.shell.sceneStep == kPackChoosing) {
         for (int i = 0; i < kPackCount; ++i)
             hoverButton(g, packSlot(g, i));
     } else if (g.shell.sceneStep == kConfirming) {
@@ -261,7 +261,7 @@ void hoverSpecialPacks(Game& g, Platform&) {
 
 void updateSpecialPacks(Game& g, Platform& p) {
     switch (g.shell.sceneStep) {
-    case kChoosing:
+    case kPackChoosing:
     case kConfirming:
         hoverSpecialPacks(g, p);
         break;
@@ -298,14 +298,14 @@ void updateSpecialPacks(Game& g, Platform& p) {
 
 void drawSpecialPacksTexts(Game& g, Platform& p) {
     drawWpBalance(g, p);
-    if (g.shell.sceneStep == kChoosing || g.shell.sceneStep == kConfirming) drawOffers(g, p);
-    if (g.shell.sceneStep == kChoosing) drawHint(g, p, kHintBackByRightClick, kBackHintX, kBackHintY);
+    if (g.shell.sceneStep == kPackChoosing || g.shell.sceneStep == kConfirming) drawOffers(g, p);
+    if (g.shell.sceneStep == kPackChoosing) drawHint(g, p, kHintBackByRightClick, kBackHintX, kBackHintY);
 }
 
 void onSpecialPacksLeftClick(Game& g, Platform& p) {
     if (closeOpenCardPanel(g, p)) return;
     switch (g.shell.sceneStep) {
-    case kChoosing:
+    case kPackChoosing:
         onChoosingClick(g, p);
         break;
     case kConfirming:
@@ -315,7 +315,7 @@ void onSpecialPacksLeftClick(Game& g, Platform& p) {
         playEffect(p, "SE\\29");
         g.shell.sceneStep = kTearing;
         break;
-    case kCardShown:
+    case kPackCardShown:
         putCardAway(g, p);
         break;
     default:
@@ -326,15 +326,15 @@ void onSpecialPacksLeftClick(Game& g, Platform& p) {
 void onSpecialPacksRightClick(Game& g, Platform& p) {
     if (closeOpenCardPanel(g, p)) return;
     switch (g.shell.sceneStep) {
-    case kChoosing:
+    case kPackChoosing:
         playEffect(p, "SE\\21");
         changeScene(g, p, kSceneShopHub);
         break;
     case kConfirming:
         hideYesNoButtons(g);
-        g.shell.sceneStep = kChoosing;
+        g.shell.sceneStep = kPackChoosing;
         break;
-    case kCardShown:
+    case kPackCardShown:
         if (hoverTest(g, cardSlot(g))) showCharacterPanel(g, p, g.shop.drawnCard.number);
         break;
     default:
@@ -346,14 +346,14 @@ void onSpecialPacksRightClick(Game& g, Platform& p) {
 // waiting to be opened and a card shown wait for a click anywhere.
 void listSpecialPacksClickAreas(const Game& g, ClickAreas& out) {
     switch (g.shell.sceneStep) {
-    case kChoosing:
+    case kPackChoosing:
         for (int i = 0; i < kPackCount; ++i)
             out.add(g.sprites.layer3[kFirstPackSlot + i]);
         break;
     case kConfirming:
         listYesNoButtons(g, out);
         break;
-    case kCardShown:
+    case kPackCardShown:
         out.add(g.sprites.layer3[kCardSlot]);
         break;
     default:

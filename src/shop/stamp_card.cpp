@@ -39,7 +39,7 @@ constexpr Prize kPrizes[] = {
 };
 // clang-format on
 
-enum StampStep { kFadingIn = 0, kShown = 1 };
+enum StampStep { kStampFadingIn = 0, kStampShown = 1 };
 
 int stamps(const Game& g) {
     return std::clamp(g.profile.stampCount, 0, kStampRows * kStampsPerRow);
@@ -90,21 +90,21 @@ void enterStampCard(Game& g, Platform& p) {
 
 // The exchange button lights under the mouse only when the stamps are worth a prize.
 void hoverStampCard(Game& g, Platform&) {
-    if (g.shell.sceneStep == kFadingIn) return;
+    if (g.shell.sceneStep == kStampFadingIn) return;
     Sprite& button = exchangeButton(g);
     button.state = stamps(g) >= kStampsForAPrize && hoverTest(g, button) ? 1 : kExchangeDimmed;
 }
 
 void updateStampCard(Game& g, Platform& p) {
-    if (g.shell.sceneStep == kFadingIn) {
-        if (stepFadeIn(g.sprites.layer4[kFadeSlot], 10)) g.shell.sceneStep = kShown;
+    if (g.shell.sceneStep == kStampFadingIn) {
+        if (stepFadeIn(g.sprites.layer4[kFadeSlot], 10)) g.shell.sceneStep = kStampShown;
         return;
     }
     hoverStampCard(g, p);
 }
 
 void drawStampCardTexts(Game& g, Platform& p) {
-    if (g.shell.sceneStep != kShown) return;
+    if (g.shell.sceneStep != kStampShown) return;
     useOutlinedFont(g, p);
     const Prize& prize = prizeFor(stamps(g));
     drawMsg(g, p, 47, 425, Msg("stamps:prize", "＜現在もらえる景品＞"), g.colours.white, g.colours.black);
@@ -112,7 +112,7 @@ void drawStampCardTexts(Game& g, Platform& p) {
 }
 
 void onStampCardRightClick(Game& g, Platform& p) {
-    if (g.shell.sceneStep != kShown) return;
+    if (g.shell.sceneStep != kStampShown) return;
     playEffect(p, "SE\\21");
     changeScene(g, p, kSceneShopHub);
 }

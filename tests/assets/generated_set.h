@@ -34,8 +34,5 @@ Surface decodeBitmap(std::vector<unsigned char> bytes, bool restoreSignature);
 Surface loadPicture(const std::string& name);
 
 Rgb pixelAt(const SDL_Surface& s, int x, int y);
-inline bool isKey(Rgb c) {
-    return c.r == 255 && c.g == 0 && c.b == 255;
-}
 
 } // namespace assetgen::testing

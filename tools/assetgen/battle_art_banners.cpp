@@ -15,8 +15,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 struct BannerLook {
     lcq::Msg word;  // the big word
     lcq::Msg motto; // the small line under it
@@ -47,7 +45,7 @@ constexpr std::array<BannerLook, 6> kBanners{{
 }};
 // clang-format on
 
-Points star(float cx, float cy, float outer, float inner, int tips, float turn) {
+Points bannerStar(float cx, float cy, float outer, float inner, int tips, float turn) {
     Points pts;
     for (int i = 0; i < tips * 2; ++i) {
         const float a = turn + kPi * i / tips;
@@ -63,8 +61,9 @@ Canvas banner(const BannerLook& b) {
     // with a rim of the base; elsewhere the band is light and the burst bright.
     const Rgb bandTop = b.underMenu ? b.base : b.light, bandBottom = b.underMenu ? b.dark : b.base;
     if (b.burst) {
-        c.fillPolygon(star(170, 78, 168, 110, 14, 0.1f), b.underMenu ? b.base : b.dark);
-        c.fillPolygon(star(170, 78, 160, 104, 14, 0.1f), b.underMenu ? mix(b.base, b.dark, 0.5f) : b.light);
+        c.fillPolygon(bannerStar(170, 78, 168, 110, 14, 0.1f), b.underMenu ? b.base : b.dark);
+        c.fillPolygon(bannerStar(170, 78, 160, 104, 14, 0.1f),
+                      b.underMenu ? mix(b.base, b.dark, 0.5f) : b.light);
     }
     const Points band{{6, 44}, {335, 44}, {322, 114}, {19, 114}};
     Points rim;

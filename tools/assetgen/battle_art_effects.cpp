@@ -17,7 +17,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kFrames = 20;
 
 float easeOut(float t) {

@@ -15,17 +15,13 @@ namespace assetgen {
 
 namespace {
 
-constexpr Rgb kNavy{26, 24, 60};
-
-bool isKey(Rgb c) {
-    return c.r == 255 && c.g == 0 && c.b == 255;
-}
+constexpr Rgb kHudNavy{26, 24, 60};
 
 // A glyph with a dark edge whose body runs from white at the top to gold at the bottom, cut out of
 // its box and centred in a cell.
 void gradientGlyph(Canvas& cell, std::string_view glyph, int size, int edge) {
     Canvas tmp(size * 2, size * 2);
-    tmp.text(size / 2, size / 4, glyph, size, kWhite, edge, kNavy);
+    tmp.text(size / 2, size / 4, glyph, size, kWhite, edge, kHudNavy);
     int x0 = tmp.width(), y0 = tmp.height(), x1 = -1, y1 = -1;
     for (int y = 0; y < tmp.height(); ++y)
         for (int x = 0; x < tmp.width(); ++x)
@@ -42,7 +38,7 @@ void gradientGlyph(Canvas& cell, std::string_view glyph, int size, int edge) {
             const float body = (p.r + p.g + p.b) / 765.0f;
             const float t = static_cast<float>(y - y0) / std::max(1, y1 - y0);
             const Rgb fill = t < 0.45f ? kWhite : mix(kWhite, Rgb{255, 196, 50}, (t - 0.45f) / 0.55f);
-            cell.set(ox + x - x0, oy + y - y0, mix(kNavy, fill, body));
+            cell.set(ox + x - x0, oy + y - y0, mix(kHudNavy, fill, body));
         }
 }
 
@@ -61,7 +57,7 @@ Canvas charactersLeft(Rgb side) {
     Canvas sheet(118, 216);
     for (int frame = 0; frame < 8; ++frame) {
         const int y = frame * 27, left = 7 - frame;
-        glossyPlate(sheet, 0, y, 118, 27, 8, mix(side, kBlack, 0.35f), mix(side, kBlack, 0.6f), kNavy);
+        glossyPlate(sheet, 0, y, 118, 27, 8, mix(side, kBlack, 0.35f), mix(side, kBlack, 0.6f), kHudNavy);
         for (int i = 0; i < 7; ++i) {
             const int x = 6 + i * 15;
             if (i < left) {
@@ -79,7 +75,7 @@ Canvas charactersLeft(Rgb side) {
     return sheet;
 }
 
-Points heart(float cx, float cy, float size) {
+Points lifeHeart(float cx, float cy, float size) {
     Points pts;
     for (int i = 0; i < 48; ++i) {
         const float t = 2 * 3.14159265f * i / 48;
@@ -93,12 +89,12 @@ Points heart(float cx, float cy, float size) {
 Canvas lifeIcons() {
     Canvas sheet(31, 58);
     // Held: a glossy red heart.
-    sheet.fillPolygon(heart(15.5f, 15, 15), Rgb{90, 10, 30});
-    sheet.fillPolygon(heart(15.5f, 15, 12.5f), Rgb{238, 40, 80});
+    sheet.fillPolygon(lifeHeart(15.5f, 15, 15), Rgb{90, 10, 30});
+    sheet.fillPolygon(lifeHeart(15.5f, 15, 12.5f), Rgb{238, 40, 80});
     sheet.fillEllipse(10, 10, 4, 3, Rgb{255, 170, 190});
     // Lost: a dark heart broken in two.
-    sheet.fillPolygon(heart(15.5f, 44, 15), Rgb{30, 30, 40});
-    sheet.fillPolygon(heart(15.5f, 44, 12.5f), Rgb{90, 92, 110});
+    sheet.fillPolygon(lifeHeart(15.5f, 44, 15), Rgb{30, 30, 40});
+    sheet.fillPolygon(lifeHeart(15.5f, 44, 12.5f), Rgb{90, 92, 110});
     sheet.line(15, 34, 12, 41, 2, Rgb{30, 30, 40});
     sheet.line(12, 41, 18, 46, 2, Rgb{30, 30, 40});
     sheet.line(18, 46, 14, 55, 2, Rgb{30, 30, 40});
@@ -117,7 +113,7 @@ Canvas bpPlates() {
             const Rgb light = tired        ? Rgb{214, 214, 224}
                               : level == 0 ? Rgb{236, 244, 255}
                                            : Rgb{255, 246, 214};
-            sheet.fillRoundRect(x, y, 58, 17, 5, tired ? Rgb{150, 30, 40} : kNavy);
+            sheet.fillRoundRect(x, y, 58, 17, 5, tired ? Rgb{150, 30, 40} : kHudNavy);
             sheet.fillRoundRect(x + 1, y + 1, 56, 15, 4, light);
             if (tired)
                 for (int k = -16; k < 56; k += 6)
@@ -190,7 +186,7 @@ Canvas pageArrows() {
     Canvas c(34, 30);
     for (int i = 0; i < 2; ++i) {
         const float x = i * 17.0f, dir = i == 0 ? -1.0f : 1.0f;
-        glossyPlate(c, static_cast<int>(x), 0, 17, 30, 5, Rgb{110, 170, 255}, Rgb{40, 90, 200}, kNavy);
+        glossyPlate(c, static_cast<int>(x), 0, 17, 30, 5, Rgb{110, 170, 255}, Rgb{40, 90, 200}, kHudNavy);
         c.fillPolygon({{x + 8.5f + dir * 5, 15}, {x + 8.5f - dir * 4, 7}, {x + 8.5f - dir * 4, 23}}, kWhite);
     }
     return c;

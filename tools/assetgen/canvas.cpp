@@ -28,10 +28,6 @@ constexpr const char* kFontFile = "/usr/share/fonts/opentype/ipafont-gothic/ipag
 // The words of a translation read naturally in the proportional sister face.
 constexpr const char* kTranslationFontFile = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
 
-bool isMagenta(Rgb c) {
-    return c.r == 255 && c.g == 0 && c.b == 255;
-}
-
 float clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
@@ -65,22 +61,6 @@ class FontCache {
 FontCache& fonts() {
     static FontCache cache;
     return cache;
-}
-
-// Coverage (0..1) of the pixel centred at (px, py) by a rounded rectangle; corners use the distance to
-// the corner circle, straight edges the distance to the edge.
-float roundRectCoverage(float px, float py, float x, float y, float w, float h, float r) {
-    r = std::max(0.0f, std::min(r, std::min(w, h) / 2));
-    float cx = std::clamp(px, x + r, x + w - r);
-    float cy = std::clamp(py, y + r, y + h - r);
-    float dx = px - cx, dy = py - cy;
-    if (r > 0 && (dx != 0 || dy != 0) && (std::fabs(dx) > 0 && std::fabs(dy) > 0)) {
-        float d = std::sqrt(dx * dx + dy * dy) - r;
-        return clamp01(0.5f - d);
-    }
-    float left = px - x, right = x + w - px, top = py - y, bottom = y + h - py;
-    float inside = std::min(std::min(left, right), std::min(top, bottom));
-    return clamp01(inside + 0.5f);
 }
 
 // Decodes one UTF-8 sequence starting at i; returns its byte length (1 for a broken byte).
@@ -151,6 +131,22 @@ void writeFile(const std::filesystem::path& file, const std::vector<std::uint8_t
 
 } // namespace
 
+// Coverage (0..1) of the pixel centred at (px, py) by a rounded rectangle; corners use the distance to
+// the corner circle, straight edges the distance to the edge.
+float roundRectCoverage(float px, float py, float x, float y, float w, float h, float r) {
+    r = std::max(0.0f, std::min(r, std::min(w, h) / 2));
+    float cx = std::clamp(px, x + r, x + w - r);
+    float cy = std::clamp(py, y + r, y + h - r);
+    float dx = px - cx, dy = py - cy;
+    if (r > 0 && (dx != 0 || dy != 0) && (std::fabs(dx) > 0 && std::fabs(dy) > 0)) {
+        float d = std::sqrt(dx * dx + dy * dy) - r;
+        return clamp01(0.5f - d);
+    }
+    float left = px - x, right = x + w - px, top = py - y, bottom = y + h - py;
+    float inside = std::min(std::min(left, right), std::min(top, bottom));
+    return clamp01(inside + 0.5f);
+}
+
 Rgb mix(Rgb a, Rgb b, float t) {
     t = clamp01(t);
     auto ch = [t](std::uint8_t x, std::uint8_t y) {
@@ -175,7 +171,7 @@ void Canvas::set(int x, int y, Rgb c) {
 void Canvas::blend(int x, int y, Rgb c, float alpha) {
     if (x < 0 || y < 0 || x >= w_ || y >= h_ || alpha <= 0) return;
     Rgb& p = px_[static_cast<std::size_t>(y) * w_ + x];
-    if (isMagenta(p)) {
+    if (isKey(p)) {
         if (alpha >= 0.5f) p = c;
         return;
     }
@@ -328,7 +324,7 @@ void Canvas::paste(const Canvas& src, int x, int y, bool keyed) {
     for (int sy = 0; sy < src.height(); ++sy)
         for (int sx = 0; sx < src.width(); ++sx) {
             Rgb p = src.get(sx, sy);
-            if (keyed && isMagenta(p)) continue;
+            if (keyed && isKey(p)) continue;
             set(x + sx, y + sy, p);
         }
 }
@@ -347,7 +343,7 @@ void Canvas::pasteScaled(const Canvas& src, int x, int y, int w, int h, bool key
             for (int sy = sy0; sy < sy1; ++sy)
                 for (int sx = sx0; sx < sx1; ++sx) {
                     Rgb p = src.get(sx, sy);
-                    if (keyed && isMagenta(p)) {
+                    if (keyed && isKey(p)) {
                         ++keys;
                         continue;
                     }
@@ -378,7 +374,7 @@ void Canvas::pasteRotated(const Canvas& src, float cx, float cy, float degrees, 
             const float sx = cs * dx + sn * dy + scx, sy = -sn * dx + cs * dy + scy;
             if (sx < 0 || sy < 0 || sx >= src.width() || sy >= src.height()) continue;
             Rgb p = src.get(static_cast<int>(sx), static_cast<int>(sy));
-            if (keyed && isMagenta(p)) continue;
+            if (keyed && isKey(p)) continue;
             set(xx, yy, p);
         }
 }
@@ -387,7 +383,7 @@ void Canvas::greyOut(int x, int y, int w, int h, float darken) {
     for (int yy = std::max(0, y); yy < std::min(h_, y + h); ++yy)
         for (int xx = std::max(0, x); xx < std::min(w_, x + w); ++xx) {
             Rgb p = get(xx, yy);
-            if (isMagenta(p)) continue;
+            if (isKey(p)) continue;
             const float lum = (0.299f * p.r + 0.587f * p.g + 0.114f * p.b) * darken;
             const auto v = static_cast<std::uint8_t>(std::clamp(std::lround(lum), 0L, 255L));
             set(xx, yy, {v, v, v});
@@ -398,7 +394,7 @@ void Canvas::pasteBlended(const Canvas& src, int x, int y, float alpha) {
     for (int sy = 0; sy < src.height(); ++sy)
         for (int sx = 0; sx < src.width(); ++sx) {
             Rgb p = src.get(sx, sy);
-            if (!isMagenta(p)) blend(x + sx, y + sy, p, alpha);
+            if (!isKey(p)) blend(x + sx, y + sy, p, alpha);
         }
 }
 

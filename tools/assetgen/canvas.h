@@ -18,7 +18,17 @@ inline constexpr Rgb kMagenta{255, 0, 255}; // transparent colour of every keyed
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
 
+inline constexpr float kPi = 3.14159265358979f;
+
+// True for the transparent colour of a keyed picture.
+inline bool isKey(Rgb c) {
+    return c.r == kMagenta.r && c.g == kMagenta.g && c.b == kMagenta.b;
+}
+
 Rgb mix(Rgb a, Rgb b, float t); // t 0 gives a, 1 gives b
+
+// Coverage (0..1) of pixel (px, py) by a rounded rectangle.
+float roundRectCoverage(float px, float py, float x, float y, float w, float h, float r);
 
 class Canvas {
   public:

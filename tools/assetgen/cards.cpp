@@ -22,10 +22,6 @@ Rgb rainbow(float h) {
             static_cast<std::uint8_t>(b * 255)};
 }
 
-bool isKey(Rgb c) {
-    return c.r == 255 && c.g == 0 && c.b == 255;
-}
-
 } // namespace
 
 Palette seriesPalette(int series) {

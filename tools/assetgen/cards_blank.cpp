@@ -12,8 +12,8 @@ namespace assetgen {
 
 namespace {
 
-constexpr Rgb kGold{236, 190, 70};
-constexpr Rgb kGoldDark{130, 88, 14};
+constexpr Rgb kBlankGold{236, 190, 70};
+constexpr Rgb kBlankGoldDark{130, 88, 14};
 
 void dashedFrame(Canvas& c, int x, int y, int w, int h, Rgb colour) {
     for (int i = x + 6; i < x + w - 6; i += 10) {
@@ -53,7 +53,7 @@ Canvas emptyListSlot() {
     return c;
 }
 
-Canvas capsule() {
+Canvas capsuleFace() {
     Canvas c(kCardW, kCardH);
     const float cx = 60, cy = 96, r = 52;
     c.fillCircle(cx, cy, r + 3, Rgb{60, 40, 70});
@@ -64,8 +64,8 @@ Canvas capsule() {
     top.fillRect(0, static_cast<int>(cy), kCardW, kCardH, kMagenta);
     c.paste(top, 0, 0);
     c.fillRoundRect(40, 58, 40, 40, 4, Rgb{70, 60, 150});
-    c.frameRoundRect(40, 58, 40, 40, 4, 2, kGold);
-    c.textCentred(60, 66, "★", 20, kGold);
+    c.frameRoundRect(40, 58, 40, 40, 4, 2, kBlankGold);
+    c.textCentred(60, 66, "★", 20, kBlankGold);
     c.fillEllipse(cx, cy + 26, r * 0.8f, 12, Rgb{204, 40, 64});
     c.fillRect(8, static_cast<int>(cy) - 4, 104, 8, Rgb{250, 250, 250});
     c.fillRect(8, static_cast<int>(cy) + 3, 104, 2, Rgb{180, 180, 196});
@@ -76,8 +76,8 @@ Canvas capsule() {
 
 Canvas cardBack() {
     Canvas c(kCardW, kCardH);
-    c.fillRoundRect(0, 0, kCardW, kCardH, kCardRadius, kGoldDark);
-    c.fillRoundRect(2, 2, kCardW - 4, kCardH - 4, kCardRadius - 2, kGold);
+    c.fillRoundRect(0, 0, kCardW, kCardH, kCardRadius, kBlankGoldDark);
+    c.fillRoundRect(2, 2, kCardW - 4, kCardH - 4, kCardRadius - 2, kBlankGold);
     Canvas inner(kCardW - 12, kCardH - 12);
     inner.fillRoundRect(0, 0, inner.width(), inner.height(), 5, kWhite);
     for (int y = 0; y < inner.height(); ++y)
@@ -88,10 +88,10 @@ Canvas cardBack() {
             inner.set(x, y, col);
         }
     c.paste(inner, 6, 6);
-    c.frameRoundRect(9, 9, kCardW - 18, kCardH - 18, 4, 1, kGold);
-    c.fillCircle(60, 80, 32, kGoldDark);
+    c.frameRoundRect(9, 9, kCardW - 18, kCardH - 18, 4, 1, kBlankGold);
+    c.fillCircle(60, 80, 32, kBlankGoldDark);
     c.fillCircle(60, 80, 30, Rgb{44, 30, 110});
-    c.ring(60, 80, 27, 2, kGold);
+    c.ring(60, 80, 27, 2, kBlankGold);
     Points star;
     for (int i = 0; i < 16; ++i) {
         const float a = -1.5708f + i * 3.14159f / 8, rad = i % 2 == 0 ? 24.0f : 9.0f;
@@ -135,7 +135,7 @@ Canvas destroyedBack(const Canvas& back) {
 void generateBlankCards(Output& out) {
     out.picture("CC00", unknownCard());
     out.picture("CC00x", emptyListSlot());
-    out.picture("CC00r", capsule());
+    out.picture("CC00r", capsuleFace());
     const Canvas back = cardBack();
     Canvas sheet(2 * kCardW, kCardH);
     sheet.paste(back, 0, 0);

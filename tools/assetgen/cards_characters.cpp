@@ -16,7 +16,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr Rgb kInk{44, 34, 48};
 constexpr int kFieldNameHeight = 20; // the field picture's name plate, at its top
 
 std::string twoDigits(const char* prefix, int n, const char* suffix = "") {
@@ -99,10 +98,10 @@ void drawRarityBadge(Canvas& c, int cx, int cy, Rarity rarity) {
                            {cx + 13 * std::cos(a + 0.53f), cy + 13 * std::sin(a + 0.53f)}},
                           kHues[static_cast<std::size_t>(k % 6)]);
         }
-    c.fillCircle(static_cast<float>(cx), static_cast<float>(cy), 10, kInk);
+    c.fillCircle(static_cast<float>(cx), static_cast<float>(cy), 10, kCardInk);
     c.fillCircle(static_cast<float>(cx), static_cast<float>(cy), 8.5f, kFills[i]);
     c.fillEllipse(cx - 2.0f, cy - 4.0f, 5, 2.5f, mix(kFills[i], kWhite, 0.5f));
-    c.textCentred(cx, cy - 9, kLetters[i], 15, kWhite, 1, kInk);
+    c.textCentred(cx, cy - 9, kLetters[i], 15, kWhite, 1, kCardInk);
 }
 
 // The face's rows from the top: the name, the art window with the series and rarity over its foot, the
@@ -116,7 +115,7 @@ constexpr int kFooterTop = 148;
 void drawBpBox(Canvas& c, int x, const char* level, int bp, Rgb fill, const Palette& p) {
     drawPlate(c, x, kBpTop, 53, kBpHeight, fill, p.dark);
     c.textCentred(x + 26, kBpTop + 1, std::string(level) + " BP", 8, p.dark);
-    c.textCentred(x + 26, kBpTop + 9, bp > 0 ? std::to_string(bp) : "―", 13, kInk);
+    c.textCentred(x + 26, kBpTop + 9, bp > 0 ? std::to_string(bp) : "―", 13, kCardInk);
 }
 
 void drawFooter(Canvas& c, const Palette& p) {
@@ -138,10 +137,10 @@ Canvas characterFace(int number, const Canvas& portrait) {
     textInBox(c, 8, foot, 30, 11, kSeriesLabels[static_cast<std::size_t>(card.series - 1)], 8, kWhite);
     drawRarityBadge(c, 102, foot - 1, card.rarity);
     drawPlate(c, 24, 4, 92, 17, Rgb{255, 252, 244}, p.dark);
-    textInBox(c, 28, 4, 86, 17, card.name, 12, kInk);
+    textInBox(c, 28, 4, 86, 17, card.name, 12, kCardInk);
     drawCostGem(c, card.cost);
     drawPlate(c, 6, kAbilityTop, 108, 15, mix(p.light, kWhite, 0.6f), p.dark);
-    textInBox(c, 8, kAbilityTop, 104, 15, card.ability, 10, kInk);
+    textInBox(c, 8, kAbilityTop, 104, 15, card.ability, 10, kCardInk);
     drawBpBox(c, 6, "LV1", card.bpLv1, Rgb{240, 248, 255}, p);
     drawBpBox(c, 61, "LV2", card.bpLv2, Rgb{255, 246, 214}, p);
     drawFooter(c, p);

@@ -10,6 +10,8 @@ namespace assetgen {
 inline constexpr int kCardW = 120;
 inline constexpr int kCardH = 170;
 inline constexpr int kCardRadius = 9;
+// The printed texts of a card: its name, its ability or effect, its numbers.
+inline constexpr Rgb kCardInk{44, 34, 48};
 
 struct Palette {
     Rgb light, base, dark;

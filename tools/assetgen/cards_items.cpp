@@ -15,9 +15,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr Rgb kInk{44, 34, 48};
-constexpr float kPi = 3.14159265f;
-
 using IconPainter = void (*)(Canvas&);
 
 // Icons are painted at twice the window size (216x188) and reduced, which smooths their edges.
@@ -282,12 +279,12 @@ Canvas itemFace(int number) {
     c.fillRoundRect(5, 23, 110, 96, 6, p.dark);
     c.paste(itemArt(number), 6, 24);
     drawPlate(c, 24, 4, 92, 17, Rgb{255, 252, 244}, p.dark);
-    textInBox(c, 28, 4, 86, 17, item.name, 12, kInk);
+    textInBox(c, 28, 4, 86, 17, item.name, 12, kCardInk);
     drawKindGem(c, item.kind);
     drawPlate(c, 6, 121, 108, 15, p.dark, mix(p.dark, kBlack, 0.3f));
     textInBox(c, 8, 121, 104, 15, words(lcq::Msg("picture:item:label", "アイテムカード")), 10, kWhite);
     drawPlate(c, 6, 138, 108, 26, Rgb{255, 250, 236}, p.dark);
-    textInBox(c, 8, 138, 104, 26, item.effect, 12, kInk);
+    textInBox(c, 8, 138, 104, 26, item.effect, 12, kCardInk);
     return c;
 }
 

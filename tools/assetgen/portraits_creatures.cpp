@@ -9,8 +9,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 Points roundRect(float x0, float y0, float x1, float y1, float r) {
     Points pts;
     appendPoints(pts, arc(x1 - r, y0 + r, r, r, 270, 360, 6));

@@ -9,8 +9,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 // Maps unit-circle coordinates (-1..1) to the canvas.
 struct UnitFrame {
     float cx, cy, r;

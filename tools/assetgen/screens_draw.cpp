@@ -13,12 +13,6 @@ namespace assetgen::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
-bool isKey(Rgb c) {
-    return c.r == 255 && c.g == 0 && c.b == 255;
-}
-
 using Points = std::vector<std::pair<float, float>>;
 
 // Blends `colour` over `dst` wherever the black-and-white `mask` (placed at ox, oy) is lit.
@@ -42,16 +36,6 @@ Rgb lighten(Rgb c, float t) {
 }
 Rgb darken(Rgb c, float t) {
     return mix(c, kBlack, t);
-}
-
-float roundRectCoverage(float px, float py, float x, float y, float w, float h, float r) {
-    r = std::max(0.0f, std::min(r, std::min(w, h) / 2));
-    const float cx = std::clamp(px, x + r, x + w - r);
-    const float cy = std::clamp(py, y + r, y + h - r);
-    const float dx = px - cx, dy = py - cy;
-    if (r > 0 && dx != 0 && dy != 0) return std::clamp(0.5f - (std::sqrt(dx * dx + dy * dy) - r), 0.0f, 1.0f);
-    const float inside = std::min(std::min(px - x, x + w - px), std::min(py - y, y + h - py));
-    return std::clamp(inside + 0.5f, 0.0f, 1.0f);
 }
 
 void roundGradient(Canvas& c, int x, int y, int w, int h, int r, Rgb top, Rgb bottom) {

@@ -33,9 +33,6 @@ Rgb seriesColour(int series);
 Rgb lighten(Rgb c, float t); // towards white
 Rgb darken(Rgb c, float t);  // towards black
 
-// Coverage (0..1) of pixel (px, py) by a rounded rectangle.
-float roundRectCoverage(float px, float py, float x, float y, float w, float h, float r);
-
 // A rounded rectangle filled with a vertical gradient, anti-aliased on its edge.
 void roundGradient(Canvas& c, int x, int y, int w, int h, int r, Rgb top, Rgb bottom);
 // Blends a colour over a rounded rectangle (a translucent plate drawn into the picture).

@@ -11,8 +11,6 @@ using namespace art;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 void gear(Canvas& c, float cx, float cy, float r, int teeth, Rgb colour, Rgb hole) {
     std::vector<std::pair<float, float>> pts;
     for (int i = 0; i < teeth * 4; ++i) {

@@ -46,7 +46,7 @@ void chord(Audio& a, const std::initializer_list<double> notes, Tone shape) {
 }
 
 // A brass section hit: detuned saws through a closing low-pass.
-Tone brass(const double start, const double length, const double gain) {
+Tone brassHit(const double start, const double length, const double gain) {
     return {.start = start,
             .length = length,
             .wave = Wave::Saw,
@@ -667,7 +667,7 @@ Audio abilityBanner() { // SE 16: "能力発動！" the ability banner: a swoosh
                  .cutoffEnd = 6000,
                  .q = 1.6,
                  .seed = 16});
-    chord(a, {60, 67, 72, 76}, brass(0.26, 0.18, 0.16));
+    chord(a, {60, 67, 72, 76}, brassHit(0.26, 0.18, 0.16));
     bellArpeggio(a, {96}, 0.26, 0,
                  {.length = 0.55, .ratio = 3.5, .index = 2, .indexEnd = 0.2, .decay = 0.18, .gain = 0.3});
     return a;
@@ -788,8 +788,8 @@ Audio attackDeclare() { // SE 22: an attack declared or a pack bought: a blade d
 
 Audio attackBanner() { // SE 24: the "attack" banner, a match starting: a two-hit brass call
     Audio a;
-    chord(a, {50, 57, 62}, brass(0, 0.07, 0.2));
-    chord(a, {50, 57, 62, 66}, brass(0.13, 0.3, 0.22));
+    chord(a, {50, 57, 62}, brassHit(0, 0.07, 0.2));
+    chord(a, {50, 57, 62, 66}, brassHit(0.13, 0.3, 0.22));
     addNoise(
         a,
         {.length = 0.02, .decay = 0.06, .release = 0.05, .gain = 0.35, .cutoff = 2500, .q = 0.8, .seed = 24});
@@ -887,8 +887,8 @@ Audio battleStart() { // SE 28: "battle start" banner: a gong and a rising brass
               .gain = 0.45});
     addNoise(a, cymbal(0, 0.4, 0.25, 28));
     addTone(a, thump(0, 110, 45, 0.15, 0.6));
-    chord(a, {55, 62, 67}, brass(0.18, 0.1, 0.16));
-    chord(a, {60, 67, 72, 76}, brass(0.32, 0.45, 0.17));
+    chord(a, {55, 62, 67}, brassHit(0.18, 0.1, 0.16));
+    chord(a, {60, 67, 72, 76}, brassHit(0.32, 0.45, 0.17));
     return a;
 }
 
@@ -1019,7 +1019,7 @@ Audio victoryFanfare() { // SE 40: the tournament is won: a full brass fanfare w
         {8, 7.0, 5, {60, 64, 67, 72, 79}}, // closing chord, held
     };
     for (const Hit& h : hits) {
-        Tone shape = brass(h.at * beat, h.length * beat, 0.12);
+        Tone shape = brassHit(h.at * beat, h.length * beat, 0.12);
         for (int k = 0; k < h.count; ++k) {
             shape.freq = hz(h.notes[k]);
             addTone(a, shape);

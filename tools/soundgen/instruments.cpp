@@ -181,7 +181,7 @@ Audio pad(const double f, const double s, const double v) {
     return a;
 }
 
-Audio brass(const double f, const double s, const double v) {
+Audio brassNote(const double f, const double s, const double v) {
     Audio a;
     addTone(a, {.length = s,
                 .freq = f,
@@ -283,7 +283,7 @@ Audio renderNote(const Instrument instrument, const int pitch, const double seco
     case Instrument::Pad:
         return pad(f, seconds, velocity);
     case Instrument::Brass:
-        return brass(f, seconds, velocity);
+        return brassNote(f, seconds, velocity);
     case Instrument::BassSoft:
         return bassSoft(f, seconds, velocity);
     case Instrument::BassSynth:
