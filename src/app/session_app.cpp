@@ -104,14 +104,15 @@ int playGame(const PlayOptions& options) {
     std::error_code ec;
     fs::create_directories(replays, ec);
     const LocalDateTime now = platform.GetLocalDateTime();
-    const SessionFiles files = newSessionFiles(replays, now);
-    std::FILE* out = ec ? nullptr : os::createNewFile(files.script);
-    if (!out || !copySaveFiles("DATA", files.saves)) {
+    const std::optional<SessionFiles> named = ec ? std::nullopt : newSessionFiles(replays, now);
+    std::FILE* out = named ? os::createNewFile(named->script) : nullptr;
+    if (!out || !copySaveFiles("DATA", named->saves)) {
         std::fprintf(stderr, "lcq: cannot record this session in %s; playing without a recording\n",
                      utf8Path(replays).c_str());
         if (out) std::fclose(out);
         return exitStatus(runProgram(*game, platform));
     }
+    const SessionFiles& files = *named;
     pruneSessions(replays, kKeptSessions, files.name);
     startMessageLog(files.messages);
     InputRecorder recorder(platform, *game, out);

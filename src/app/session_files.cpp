@@ -22,11 +22,19 @@ std::vector<std::string> sessionSaveFileNames() {
 
 namespace {
 
-// True when anything, a file, a folder or a link (even one pointing nowhere), has the name.
-bool taken(const fs::path& path) {
+enum class NameState { Free, Taken, Unknown };
+
+// Taken when anything, a file, a folder or a link (even one pointing nowhere), has the name; unknown when
+// the folder cannot be looked into (no permission, an I/O error).
+NameState nameState(const fs::path& path) {
     std::error_code ec;
-    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+    const fs::file_type type = fs::symlink_status(path, ec).type();
+    if (type == fs::file_type::not_found) return NameState::Free;
+    return type == fs::file_type::none ? NameState::Unknown : NameState::Taken;
 }
+
+// More sessions than this in one second means something else fills the folder: no recording then.
+constexpr int kMaxSessionsASecond = 1000;
 
 SessionFiles sessionFilesNamed(const fs::path& replaysDir, const std::string& name) {
     return SessionFiles{name, replaysDir / (name + ".replay"), replaysDir / (name + ".data"),
@@ -35,18 +43,23 @@ SessionFiles sessionFilesNamed(const fs::path& replaysDir, const std::string& na
 
 } // namespace
 
-SessionFiles newSessionFiles(const fs::path& replaysDir, const LocalDateTime& when) {
+std::optional<SessionFiles> newSessionFiles(const fs::path& replaysDir, const LocalDateTime& when) {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", when.year, when.month, when.day,
                   when.hour, when.minute, when.second);
     // Every file of the session is made new, so none of its names may be taken.
-    for (int n = 1;; ++n) {
+    for (int n = 1; n <= kMaxSessionsASecond; ++n) {
         const SessionFiles files =
             sessionFilesNamed(replaysDir, n == 1 ? stamp : stamp + ("-" + std::to_string(n)));
-        if (!taken(files.script) && !taken(files.saves) && !taken(files.messages) &&
-            !taken(files.crashReport))
-            return files;
+        bool free = true;
+        for (const fs::path* path : {&files.script, &files.saves, &files.messages, &files.crashReport}) {
+            const NameState state = nameState(*path);
+            if (state == NameState::Unknown) return std::nullopt;
+            free = free && state == NameState::Free;
+        }
+        if (free) return files;
     }
+    return std::nullopt;
 }
 
 bool copySaveFiles(const fs::path& dataDir, const fs::path& savesDir) {

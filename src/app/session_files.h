@@ -26,8 +26,9 @@ struct SessionFiles {
 };
 
 // The names of a new session started at `when` in `replaysDir` (a second session in the same second
-// gets "-2", "-3"...), none of them taken by a file, a folder or a link.
-SessionFiles newSessionFiles(const std::filesystem::path& replaysDir, const LocalDateTime& when);
+// gets "-2", "-3"...), none of them taken by a file, a folder or a link. None when the folder cannot be
+// looked into (a name's state is unknown) or a thousand sessions of that second are there.
+std::optional<SessionFiles> newSessionFiles(const std::filesystem::path& replaysDir, const LocalDateTime& when);
 // Copies the save files of `dataDir` that exist into `savesDir`, a folder made new; false on a failure
 // (also when `savesDir` was there already).
 bool copySaveFiles(const std::filesystem::path& dataDir, const std::filesystem::path& savesDir);

@@ -550,7 +550,7 @@ TEST_F(SessionFolderTest, KeepsTheNewestSessionsWithEverythingBesideThem) {
         scripts += e.path().extension() == ".replay";
     EXPECT_EQ(scripts, kKeptSessions);
     // A second session in the same second gets a name of its own.
-    EXPECT_EQ(newSessionFiles(replays, {2026, 12, 15, 12, 0, 22}).name, "20261215-120022-2");
+    EXPECT_EQ(newSessionFiles(replays, {2026, 12, 15, 12, 0, 22})->name, "20261215-120022-2");
 }
 
 // Twenty sessions named in the future (the clock was set back): the one starting now is kept, and the
@@ -562,7 +562,7 @@ TEST_F(SessionFolderTest, TheSessionStartingNowIsKeptWhateverTheOthersAreNamed) 
         std::snprintf(name, sizeof name, "20301215-1200%02d", i);
         touch(replays / (std::string(name) + ".replay"));
     }
-    const SessionFiles now = newSessionFiles(replays, {2026, 1, 2, 3, 4, 5});
+    const SessionFiles now = newSessionFiles(replays, {2026, 1, 2, 3, 4, 5}).value();
     touch(now.script);
     touch(now.saves / "pdata2");
     pruneSessions(replays, kKeptSessions, now.name);
@@ -578,7 +578,7 @@ TEST_F(SessionFolderTest, ASessionsFilesAreNeverWrittenThroughALink) {
     const fs::path replays = dir_ / "replays";
     fs::create_directories(replays);
     fs::create_symlink(dir_ / "victim", replays / "20261215-120000.log");
-    const SessionFiles files = newSessionFiles(replays, {2026, 12, 15, 12, 0, 0});
+    const SessionFiles files = newSessionFiles(replays, {2026, 12, 15, 12, 0, 0}).value();
     EXPECT_EQ(files.name, "20261215-120000-2");
     fs::create_symlink(dir_ / "victim", dir_ / "link.replay");
     EXPECT_EQ(os::createNewFile(dir_ / "link.replay"), nullptr);
@@ -587,6 +587,13 @@ TEST_F(SessionFolderTest, ASessionsFilesAreNeverWrittenThroughALink) {
     ASSERT_NE(made, nullptr);
     std::fclose(made);
     EXPECT_EQ(os::createNewFile(dir_ / "new.replay"), nullptr);
+}
+
+// A folder that cannot be looked into (here a link to itself, which no permission lets anyone through)
+// gives no session names: every name's state is unknown, and none is taken for free.
+TEST_F(SessionFolderTest, NoSessionNamesInAFolderThatCannotBeLookedInto) {
+    fs::create_symlink(dir_ / "loop", dir_ / "loop");
+    EXPECT_FALSE(newSessionFiles(dir_ / "loop", {2026, 12, 15, 12, 0, 0}).has_value());
 }
 
 // The save files a session starts from are exactly the ones of its folder: others are removed, the
