@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <numbers>
 
 namespace lcq {
@@ -26,33 +27,13 @@ bool readBitmapHeader(SDL_RWops* f, int& width, int& height) {
     return width > 0 && width <= 16384 && height > 0 && height <= 16384;
 }
 
-// Decodes a bitmap from `source` (closed here) into a new image handle; -1 when it is not one.
-int loadImageFrom(SdlPlatform::Impl& m, std::string_view name, SDL_RWops* source) {
-    if (!source) return -1;
-    SdlImage img;
+// Decoded pictures kept after their last handle goes, least recently used first out: about a scene's
+// worth, so that going back and forth between scenes decodes nothing again.
+constexpr std::size_t kPictureCacheBytes = 48u << 20;
+
+// A new image handle for `img`, in the first free slot.
+int addImage(SdlPlatform::Impl& m, SdlImage img) {
     img.live = true;
-    img.name = std::string(name);
-    if (m.renderer) {
-        SDL_Surface* loaded = SDL_LoadBMP_RW(source, 1);
-        if (!loaded) return -1;
-        SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-        SDL_FreeSurface(loaded);
-        if (!surface) return -1;
-        SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, m.key.r, m.key.g, m.key.b));
-        img.surface = surface;
-        img.keyed = SDL_CreateTextureFromSurface(m.renderer, surface);
-        img.width = surface->w;
-        img.height = surface->h;
-        if (!img.keyed) {
-            SDL_FreeSurface(surface);
-            return -1;
-        }
-    } else {
-        const bool read =
-            m.initialised && !m.options.drawing && readBitmapHeader(source, img.width, img.height);
-        SDL_RWclose(source);
-        if (!read) return -1;
-    }
     for (std::size_t i = 0; i < m.images.size(); ++i) {
         if (!m.images[i].live) {
             m.images[i] = std::move(img);
@@ -63,7 +44,82 @@ int loadImageFrom(SdlPlatform::Impl& m, std::string_view name, SDL_RWops* source
     return int(m.images.size() - 1);
 }
 
+// Without drawing a picture is only checked, from `source` (closed here): -1 when it is not a bitmap.
+int addCheckedImage(SdlPlatform::Impl& m, std::string_view name, SDL_RWops* source) {
+    if (!source) return -1;
+    SdlImage img;
+    img.name = std::string(name);
+    const bool read = m.initialised && !m.options.drawing && readBitmapHeader(source, img.width, img.height);
+    SDL_RWclose(source);
+    return read ? addImage(m, std::move(img)) : -1;
+}
+
+int addDecodedImage(SdlPlatform::Impl& m, std::string_view name, std::shared_ptr<SdlPicture> picture) {
+    SdlImage img;
+    img.name = std::string(name);
+    img.width = picture->surface->w;
+    img.height = picture->surface->h;
+    img.picture = std::move(picture);
+    return addImage(m, std::move(img));
+}
+
 } // namespace
+
+// Decodes a bitmap from `source` (closed here), cut out with the colour key set now; none when it is
+// not one.
+std::shared_ptr<SdlPicture> SdlPlatform::Impl::decodePicture(SDL_RWops* source) {
+    if (!source) return nullptr;
+    SDL_Surface* loaded = SDL_LoadBMP_RW(source, 1);
+    if (!loaded) return nullptr;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(loaded);
+    if (!surface) return nullptr;
+    SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, key.r, key.g, key.b));
+    SDL_Texture* keyed = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!keyed) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::shared_ptr<SdlPicture>(new SdlPicture{surface, keyed, nullptr}, [this](SdlPicture* picture) {
+        releasePicture(*picture);
+        delete picture;
+    });
+}
+
+void SdlPlatform::Impl::releasePicture(SdlPicture& picture) {
+    destroyTexture(picture.keyed);
+    destroyTexture(picture.opaque);
+    if (picture.surface) SDL_FreeSurface(picture.surface);
+    picture = SdlPicture{};
+}
+
+std::shared_ptr<SdlPicture> SdlPlatform::Impl::cachedPicture(std::string_view name, std::size_t size,
+                                                             std::size_t hash) {
+    for (CachedPicture& c : pictureCache) {
+        if (c.hash == hash && c.size == size && c.name == name && c.key.r == key.r && c.key.g == key.g &&
+            c.key.b == key.b) {
+            c.lastUse = ++pictureUses;
+            return c.picture;
+        }
+    }
+    return nullptr;
+}
+
+void SdlPlatform::Impl::keepPicture(std::string_view name, std::size_t size, std::size_t hash,
+                                    const std::shared_ptr<SdlPicture>& picture) {
+    const std::size_t bytes = std::size_t(picture->surface->pitch) * std::size_t(picture->surface->h) * 2;
+    if (bytes > kPictureCacheBytes) return;
+    while (pictureCacheBytes + bytes > kPictureCacheBytes) {
+        auto oldest = std::min_element(pictureCache.begin(), pictureCache.end(),
+                                       [](const CachedPicture& a, const CachedPicture& b) {
+                                           return a.lastUse < b.lastUse;
+                                       });
+        pictureCacheBytes -= oldest->bytes;
+        pictureCache.erase(oldest);
+    }
+    pictureCache.push_back(CachedPicture{std::string(name), size, hash, key, picture, bytes, ++pictureUses});
+    pictureCacheBytes += bytes;
+}
 
 SdlImage* SdlPlatform::Impl::image(int handle) {
     if (handle < 0 || handle >= int(images.size()) || !images[handle].live) return nullptr;
@@ -71,26 +127,25 @@ SdlImage* SdlPlatform::Impl::image(int handle) {
 }
 
 void SdlPlatform::Impl::releaseImage(SdlImage& img) {
-    destroyTexture(img.keyed);
-    destroyTexture(img.opaque);
-    if (img.surface) SDL_FreeSurface(img.surface);
-    img = SdlImage{};
+    img = SdlImage{}; // the picture goes with its last handle, unless it is kept
 }
 
 void SdlPlatform::Impl::releaseImages() {
-    for (SdlImage& img : images)
-        releaseImage(img);
     images.clear();
+    pictureCache.clear();
+    pictureCacheBytes = 0;
 }
 
 SDL_Texture* SdlPlatform::Impl::textureFor(SdlImage& img, bool transparent) {
-    if (transparent) return img.keyed;
-    if (!img.opaque) {
-        SDL_SetColorKey(img.surface, SDL_FALSE, 0);
-        img.opaque = SDL_CreateTextureFromSurface(renderer, img.surface);
-        SDL_SetColorKey(img.surface, SDL_TRUE, SDL_MapRGB(img.surface->format, key.r, key.g, key.b));
+    if (!img.picture) return nullptr;
+    SdlPicture& p = *img.picture;
+    if (transparent) return p.keyed;
+    if (!p.opaque) {
+        SDL_SetColorKey(p.surface, SDL_FALSE, 0);
+        p.opaque = SDL_CreateTextureFromSurface(renderer, p.surface);
+        SDL_SetColorKey(p.surface, SDL_TRUE, SDL_MapRGB(p.surface->format, key.r, key.g, key.b));
     }
-    return img.opaque;
+    return p.opaque;
 }
 
 void SdlPlatform::Impl::prepare(SDL_Texture* t, bool opaque) {
@@ -103,12 +158,27 @@ void SdlPlatform::SetColorKey(int r, int g, int b) {
 }
 
 int SdlPlatform::LoadImage(std::string_view path) {
-    return loadImageFrom(*impl_, path, SDL_RWFromFile(utf8Path(resolveAssetPath(path)).c_str(), "rb"));
+    Impl& m = *impl_;
+    SDL_RWops* source = SDL_RWFromFile(utf8Path(resolveAssetPath(path)).c_str(), "rb");
+    if (!m.renderer) return addCheckedImage(m, path, source);
+    std::shared_ptr<SdlPicture> picture = m.decodePicture(source);
+    return picture ? addDecodedImage(m, path, std::move(picture)) : -1;
 }
 
+// The same bytes under the same name give the picture decoded before, while the platform keeps it.
 int SdlPlatform::LoadImageFromMemory(std::string_view name, const unsigned char* bytes, std::size_t size) {
+    Impl& m = *impl_;
     const int length = int(std::min<std::size_t>(size, INT_MAX));
-    return loadImageFrom(*impl_, name, SDL_RWFromConstMem(bytes, length));
+    if (!m.renderer) return addCheckedImage(m, name, SDL_RWFromConstMem(bytes, length));
+    const std::string_view content(reinterpret_cast<const char*>(bytes), std::size_t(length));
+    const std::size_t hash = std::hash<std::string_view>{}(content);
+    std::shared_ptr<SdlPicture> picture = m.cachedPicture(name, content.size(), hash);
+    if (!picture) {
+        picture = m.decodePicture(SDL_RWFromConstMem(bytes, length));
+        if (!picture) return -1;
+        m.keepPicture(name, content.size(), hash, picture);
+    }
+    return addDecodedImage(m, name, std::move(picture));
 }
 
 void SdlPlatform::DeleteAllImages() {

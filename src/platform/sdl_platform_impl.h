@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -24,13 +25,31 @@ inline constexpr int kGameHeight = 480;
 inline constexpr int kFastForwardScale = 4; // the pace while the fast-forward key is held
 inline constexpr int kSoundChannels = 24;
 
-struct SdlImage {
-    bool live = false;
+// A decoded picture, shared by every handle loaded from the same bytes and kept a while after the last
+// one goes (Impl::pictureCache): a scene entered again finds its pictures decoded.
+struct SdlPicture {
     SDL_Surface* surface = nullptr; // kept for the opaque texture made on demand
     SDL_Texture* keyed = nullptr;   // magenta transparent
     SDL_Texture* opaque = nullptr;  // magenta drawn as it is (backdrops)
+};
+
+struct SdlImage {
+    bool live = false;
+    std::shared_ptr<SdlPicture> picture; // none while nothing is drawn
     int width = 0, height = 0;
     std::string name;
+};
+
+// A decoded picture the platform keeps, found again by its name, its bytes and the colour key it was
+// cut out with.
+struct CachedPicture {
+    std::string name;
+    std::size_t size = 0;
+    std::size_t hash = 0; // of the bytes
+    SDL_Color key{};
+    std::shared_ptr<SdlPicture> picture;
+    std::size_t bytes = 0; // of memory: the surface and its texture
+    std::uint64_t lastUse = 0;
 };
 
 // One drawing call to the renderer, as sdl_drawing.cpp takes and keeps it.
@@ -147,6 +166,9 @@ struct SdlPlatform::Impl {
 
     // Pictures (sdl_pictures.cpp).
     std::vector<SdlImage> images;
+    std::vector<CachedPicture> pictureCache;
+    std::size_t pictureCacheBytes = 0;
+    std::uint64_t pictureUses = 0;
     Uint8 alpha = 255;
     bool blending = false;
     SDL_Color key{255, 0, 255, 255};
@@ -217,7 +239,12 @@ struct SdlPlatform::Impl {
     // sdl_pictures.cpp
     SdlImage* image(int handle);
     void releaseImage(SdlImage& img);
-    void releaseImages();
+    void releaseImages(); // and the kept pictures: before the renderer goes
+    std::shared_ptr<SdlPicture> decodePicture(SDL_RWops* source);
+    void releasePicture(SdlPicture& picture);
+    std::shared_ptr<SdlPicture> cachedPicture(std::string_view name, std::size_t size, std::size_t hash);
+    void keepPicture(std::string_view name, std::size_t size, std::size_t hash,
+                     const std::shared_ptr<SdlPicture>& picture);
     SDL_Texture* textureFor(SdlImage& img, bool transparent);
     // Keyed pictures and texts always blend (their cut-outs are transparent); an opaque picture
     // blends only while an alpha is set, since blending a full-screen picture costs twice as much.

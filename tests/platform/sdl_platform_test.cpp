@@ -37,14 +37,27 @@ class SdlPlatformTest : public lcq::testing::GameFolderTest {
         EXPECT_EQ(p->InitPlatform(), 0);
         return p;
     }
-    // A 4x2 bitmap: magenta on the left half, green on the right.
-    void writeBitmap(const std::string& name) {
+    // A 4x2 bitmap: magenta on the left half, green (or `right`) on the right.
+    void writeBitmap(const std::string& name, Uint32 right = 0x00c800) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 24, SDL_PIXELFORMAT_RGB24);
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 0, 255));
-        SDL_Rect right{2, 0, 2, 2};
-        SDL_FillRect(s, &right, SDL_MapRGB(s->format, 0, 200, 0));
+        SDL_Rect half{2, 0, 2, 2};
+        SDL_FillRect(s, &half, SDL_MapRGB(s->format, Uint8(right >> 16), Uint8(right >> 8), Uint8(right)));
         SDL_SaveBMP(s, (folder / "DATA" / name).c_str());
         SDL_FreeSurface(s);
+    }
+    // The two halves of a 4x2 picture drawn keyed at the top left, as the screenshot shows them.
+    std::pair<Uint32, Uint32> drawnHalves(SdlPlatform& p, int handle) {
+        p.ClearScreen();
+        p.DrawImageRect(0, 0, 0, 0, 4, 2, handle, true, false);
+        p.FlipScreen();
+        EXPECT_TRUE(p.saveScreenshot("halves.png"));
+        SDL_Surface* loaded = IMG_Load("halves.png");
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        const std::pair<Uint32, Uint32> halves{pixelAt(shot, 0, 0), pixelAt(shot, 2, 0)};
+        SDL_FreeSurface(shot);
+        SDL_FreeSurface(loaded);
+        return halves;
     }
     Uint32 pixelAt(SDL_Surface* shot, int x, int y) {
         return static_cast<Uint32*>(shot->pixels)[y * shot->pitch / 4 + x] & 0xffffff;
@@ -117,6 +130,36 @@ TEST_F(SdlPlatformTest, DrawingKeptUntilLookedAtGivesTheSamePictures) {
     ASSERT_EQ(shots[0].size(), 3u);
     for (std::size_t i = 0; i < shots[0].size(); ++i)
         EXPECT_TRUE(shots[0][i] == shots[1][i]) << "screenshot " << i << " differs";
+}
+
+// A picture decoded once is found again only for the same name, the same bytes and the same colour key:
+// each load below must show what its own bytes and key make, whatever was loaded before.
+TEST_F(SdlPlatformTest, APictureIsDecodedAgainWhenItsBytesOrColourKeyDiffer) {
+    writeBitmap("green");
+    writeBitmap("blue", 0x0000ff);
+    const std::string green = readFile((folder / "DATA" / "green").string());
+    const std::string blue = readFile((folder / "DATA" / "blue").string());
+    struct Load {
+        const std::string& bytes;
+        Uint32 key;
+        std::pair<Uint32, Uint32> halves;
+    };
+    const Load loads[] = {
+        {green, 0xff00ff, {0x000000, 0x00c800}},
+        {green, 0xff00ff, {0x000000, 0x00c800}}, // the same again: from the kept picture
+        {blue, 0xff00ff, {0x000000, 0x0000ff}},  // the same name, other bytes
+        {green, 0x00c800, {0xff00ff, 0x000000}}, // the same bytes, another colour key
+        {green, 0xff00ff, {0x000000, 0x00c800}},
+    };
+    auto p = start(false, true);
+    for (const Load& load : loads) {
+        p->SetColorKey(int(load.key >> 16), int(load.key >> 8 & 0xff), int(load.key & 0xff));
+        const int handle = p->LoadImageFromMemory(
+            "DATA\\TILE", reinterpret_cast<const unsigned char*>(load.bytes.data()), load.bytes.size());
+        ASSERT_GE(handle, 0);
+        EXPECT_EQ(drawnHalves(*p, handle), load.halves) << "key " << std::hex << load.key;
+        p->DeleteAllImages();
+    }
 }
 
 TEST_F(SdlPlatformTest, TextIsRasterisedOnceAndDrawnFromTheCache) {
