@@ -45,26 +45,44 @@ if [ "$zip" -eq 1 ]; then
 fi
 }
 
-# pack_data DIR: the game's data package, DIR/game-data.js and DIR/game.data.gz, made again only when
-# the Linux build's game folder, the fonts or this script changed. The package's tree is the browser's
-# file system: the game's data at /game (the pictures, the sounds, the translations), the fonts (IPA
-# Gothic, and IPA P Gothic for English) where the game looks for them on Debian.
+# pack_data DIR: the game's data package, DIR/game-data.js and DIR/game.data.gz. It is made once per
+# machine for each content of the Linux build's game folder, the fonts, this script and the encoder
+# (scripts/build_cache.sh), so a second clone copies it instead of encoding and packing it again. The
+# package's tree is the browser's file system: the game's data at /game (the pictures, the sounds, the
+# translations), the fonts (IPA Gothic, and IPA P Gothic for English) where the game looks for them on
+# Debian.
+fonts=/usr/share/fonts/opentype/ipafont-gothic
 pack_data() {
-  local out="$1" stage=build-web/stage key entry fonts=/usr/share/fonts/opentype/ipafont-gothic
-  key="$({ find build/game -type f -printf '%P %s %T@\n' | sort
-           sha256sum scripts/web_package.sh "$fonts/ipag.ttf" "$fonts/ipagp.ttf"; } | sha256sum | cut -c1-64)"
+  local out="$1" key
+  key="$({ (cd build/game && find . -type f -print0 | sort -z | xargs -0 sha256sum)
+           sha256sum scripts/web_package.sh "$fonts/ipag.ttf" "$fonts/ipagp.ttf"
+           oggenc --version; } | sha256sum | cut -c1-64)"
   [ -f "$out/game.data.gz" ] && [ "$(cat "$out/.key" 2>/dev/null)" = "$key" ] && return 0
+  . scripts/build_cache.sh
+  packed="$out"
+  build_cache web-data "$key" make_data_package
   rm -rf "$out"
-  mkdir -p "$out" "$stage/game/SE"
+  mkdir -p "$out"
+  cp "$BUILD_CACHE_DIR/game-data.js" "$BUILD_CACHE_DIR/game.data.gz" "$out/"
+  printf '%s\n' "$key" >"$out/.key"
+}
+
+# make_data_package PREFIX WORK: packs the game folder into $packed (pack_data's DIR: its path is
+# written into the package's loader, so it is the same on every machine), then keeps the two files in
+# PREFIX.
+make_data_package() {
+  local prefix="$1" stage=build-web/stage entry
+  rm -rf "$packed"
+  mkdir -p "$packed" "$stage/game/SE"
   find "$stage/game" -mindepth 1 -maxdepth 1 ! -name SE -exec rm -rf {} +
   for entry in build/game/*; do
     [ "$(basename "$entry")" = SE ] || cp -r "$entry" "$stage/game/"
   done
   encode_sounds build/game/SE "$stage/game/SE"
-  python3 /usr/share/emscripten/tools/file_packager.py "$out/game.data" --no-node --preload "$stage/game@/game" \
-    "$fonts/ipag.ttf@$fonts/ipag.ttf" "$fonts/ipagp.ttf@$fonts/ipagp.ttf" --js-output="$out/game-data.js" >/dev/null
-  gzip -9 -n "$out/game.data"
-  printf '%s\n' "$key" >"$out/.key"
+  python3 /usr/share/emscripten/tools/file_packager.py "$packed/game.data" --no-node --preload "$stage/game@/game" \
+    "$fonts/ipag.ttf@$fonts/ipag.ttf" "$fonts/ipagp.ttf@$fonts/ipagp.ttf" --js-output="$packed/game-data.js" >/dev/null
+  gzip -9 -n "$packed/game.data"
+  cp "$packed/game-data.js" "$packed/game.data.gz" "$prefix/"
 }
 
 # encode_sounds FROM TO: each WAV of FROM as Ogg Vorbis under the same name in TO (kept from an earlier

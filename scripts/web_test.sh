@@ -17,14 +17,25 @@ cd "$(dirname "$0")/.."
 local root
 root="$(pwd)"
 scripts/web_package.sh --site build-web/site >/dev/null
-cmake --build --preset web -j2 --target lcq-replay | { grep -v '^ninja: no work to do' || true; }
-[ -f build-web/game/lcq-replay.js ] && [ -f build-web/site/lcq.wasm.gz ] || exit 1
+[ -f build-web/site/lcq.wasm.gz ] || exit 1
 
 # The browser's driver, from npm at the version package-lock.json names, once per machine.
 . scripts/build_cache.sh
 build_cache web-node-modules "$(sha256sum tests/web/package-lock.json | cut -c1-64) node $(node --version)" \
   install_node_modules
 local node_modules="$BUILD_CACHE_DIR/node_modules"
+
+# The page plays in Chromium at the browser's own pace, mostly waiting: it starts as soon as the page is
+# there, beside the build of lcq-replay.js and the replays.
+local browser_status start=$SECONDS
+browser_status="$(mktemp)"
+(if browser_test "$node_modules" >build-web/browser.log 2>&1; then echo 0; else echo 1; fi >"$browser_status") &
+local browser_pid=$!
+if ! cmake --build --preset web -j2 --target lcq-replay | { grep -v '^ninja: no work to do' || true; } ||
+  [ ! -f build-web/game/lcq-replay.js ]; then
+  wait "$browser_pid" || true
+  exit 1
+fi
 
 export LCQ_WEB_REPLAY="$root/build-web/game/lcq-replay.js"
 local driver="$root/tests/web/lcq-replay-node" game="$root/build/game" failed=0 passed=0
@@ -40,11 +51,6 @@ run() { # run NAME COMMAND...
     tail -20 "build-web/$name.log" >&2
   fi
 }
-# The page plays in Chromium at the browser's own pace, mostly waiting: it runs beside the replays.
-local browser_status start=$SECONDS
-browser_status="$(mktemp)"
-(if browser_test "$node_modules" >build-web/browser.log 2>&1; then echo 0; else echo 1; fi >"$browser_status") &
-local browser_pid=$!
 run walkthrough tests/shop/run_shop_replay.sh "$driver" "$game" tests/walkthrough/new_player.replay
 run whole_battle tests/run_replay.sh "$driver" "$game" tests/battle/whole_battle.replay 0
 run special_packs tests/shop/run_shop_replay.sh "$driver" "$game" tests/shop/special_packs.replay
@@ -58,7 +64,7 @@ run failing_script_fails tests/run_replay.sh "$driver" "$game" tests/frontend/re
 wait "$browser_pid" || true
 if [ "$(cat "$browser_status")" = 0 ]; then
   passed=$((passed + 1))
-  echo "web: browser passed ($((SECONDS - start)) s, beside the replays)"
+  echo "web: browser passed ($((SECONDS - start)) s, beside the replays and their build)"
 else
   failed=$((failed + 1))
   echo "web: browser FAILED; its output:" >&2
