@@ -28,14 +28,21 @@ command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
 install_missing() {
   local missing=()
   for pkg in "${PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    # A package whose triggers wait (another install in the background just added a compiler for
+    # ccache or a desktop entry for desktop-file-utils) is installed all the same.
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null |
+      grep -Eq "^install ok (installed|triggers-pending|triggers-awaited)$" || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing Debian packages: ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # While ./test installs the Windows and web packages in the background, another install waits for
+  # apt's lock instead of failing.
+  local wait_lock=(-o DPkg::Lock::Timeout=900)
+  $sudo apt-get "${wait_lock[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
 }
 
 if [ "${1:-}" = "packages" ]; then
