@@ -26,8 +26,8 @@ name="luminous-card-quest-$version-web"
 [ -n "$site" ] || site="dist/$name"
 rm -rf "$site"
 mkdir -p "$site"
-pack_data build-web/data
-cp build-web/data/game-data.js build-web/data/game.data.gz "$site/"
+pack_data
+cp "$data_dir/game-data.js" "$data_dir/game.data.gz" "$site/"
 cp build-web/game/lcq.js "$site/"
 gzip -9 -n -c build-web/game/lcq.wasm >"$site/lcq.wasm.gz"
 cp packaging/web/index.html packaging/web/page.js "$site/"
@@ -45,44 +45,43 @@ if [ "$zip" -eq 1 ]; then
 fi
 }
 
-# pack_data DIR: the game's data package, DIR/game-data.js and DIR/game.data.gz. It is made once per
+# pack_data: the game's data package, build-web/data/game-data.js and game.data.gz. It is made once per
 # machine for each content of the Linux build's game folder, the fonts, this script and the encoder
 # (scripts/build_cache.sh), so a second clone copies it instead of encoding and packing it again. The
 # package's tree is the browser's file system: the game's data at /game (the pictures, the sounds, the
 # translations), the fonts (IPA Gothic, and IPA P Gothic for English) where the game looks for them on
 # Debian.
 fonts=/usr/share/fonts/opentype/ipafont-gothic
+# The package's loader names the folder it was packed in, so it is packed here on every machine.
+data_dir=build-web/data
 pack_data() {
-  local out="$1" key
+  local key
   key="$({ (cd build/game && find . -type f -print0 | sort -z | xargs -0 sha256sum)
            sha256sum scripts/web_package.sh "$fonts/ipag.ttf" "$fonts/ipagp.ttf"
            oggenc --version; } | sha256sum | cut -c1-64)"
-  [ -f "$out/game.data.gz" ] && [ "$(cat "$out/.key" 2>/dev/null)" = "$key" ] && return 0
+  [ -f "$data_dir/game.data.gz" ] && [ "$(cat "$data_dir/.key" 2>/dev/null)" = "$key" ] && return 0
   . scripts/build_cache.sh
-  packed="$out"
   build_cache web-data "$key" make_data_package
-  rm -rf "$out"
-  mkdir -p "$out"
-  cp "$BUILD_CACHE_DIR/game-data.js" "$BUILD_CACHE_DIR/game.data.gz" "$out/"
-  printf '%s\n' "$key" >"$out/.key"
+  rm -rf "$data_dir"
+  mkdir -p "$data_dir"
+  cp "$BUILD_CACHE_DIR/game-data.js" "$BUILD_CACHE_DIR/game.data.gz" "$data_dir/"
+  printf '%s\n' "$key" >"$data_dir/.key"
 }
 
-# make_data_package PREFIX WORK: packs the game folder into $packed (pack_data's DIR: its path is
-# written into the package's loader, so it is the same on every machine), then keeps the two files in
-# PREFIX.
+# make_data_package PREFIX WORK: packs the game folder into $data_dir, then keeps the two files in PREFIX.
 make_data_package() {
   local prefix="$1" stage=build-web/stage entry
-  rm -rf "$packed"
-  mkdir -p "$packed" "$stage/game/SE"
+  rm -rf "$data_dir"
+  mkdir -p "$data_dir" "$stage/game/SE"
   find "$stage/game" -mindepth 1 -maxdepth 1 ! -name SE -exec rm -rf {} +
   for entry in build/game/*; do
     [ "$(basename "$entry")" = SE ] || cp -r "$entry" "$stage/game/"
   done
   encode_sounds build/game/SE "$stage/game/SE"
-  python3 /usr/share/emscripten/tools/file_packager.py "$packed/game.data" --no-node --preload "$stage/game@/game" \
-    "$fonts/ipag.ttf@$fonts/ipag.ttf" "$fonts/ipagp.ttf@$fonts/ipagp.ttf" --js-output="$packed/game-data.js" >/dev/null
-  gzip -9 -n "$packed/game.data"
-  cp "$packed/game-data.js" "$packed/game.data.gz" "$prefix/"
+  python3 /usr/share/emscripten/tools/file_packager.py "$data_dir/game.data" --no-node --preload "$stage/game@/game" \
+    "$fonts/ipag.ttf@$fonts/ipag.ttf" "$fonts/ipagp.ttf@$fonts/ipagp.ttf" --js-output="$data_dir/game-data.js" >/dev/null
+  gzip -9 -n "$data_dir/game.data"
+  cp "$data_dir/game-data.js" "$data_dir/game.data.gz" "$prefix/"
 }
 
 # encode_sounds FROM TO: each WAV of FROM as Ogg Vorbis under the same name in TO (kept from an earlier
